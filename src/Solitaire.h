@@ -1,0 +1,77 @@
+// The game model: cards, piles, the Klondike rules and scoring, the solver
+// that proves a deal winnable, and the dealer. Plain value types, no media
+// layer: everything here can be tested and benchmarked without a display.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace sol {
+
+// One playing card.
+struct Card {
+    int suit = 0;     // 0 spades, 1 hearts, 2 diamonds, 3 clubs
+    int rank = 0;     // 1 ace, 2-10, 11 jack, 12 queen, 13 king
+    bool up = false;  // face up
+
+    bool red() const { return suit == 1 || suit == 2; }
+
+    bool operator==(const Card&) const = default;
+};
+
+// Bottom card first; the top of a pile is its last element.
+using Pile = std::vector<Card>;
+
+// Pile indices: 0 stock, 1 waste, 2-5 foundations (none tied to a suit),
+// 6-12 the tableau columns left to right. The rules test ranges of this
+// numbering, so the order is part of the model.
+struct State {
+    std::array<Pile, 13> piles;
+    int score = 0;         // never below 0
+    bool started = false;  // changed since the deal (and not all undone)
+
+    bool operator==(const State&) const = default;
+};
+
+class Game {
+public:
+    // One step of a winning line: source 0 is a draw from the stock (index
+    // and destination then 0); otherwise a move of the cards from `index` to
+    // the top of pile `source` onto pile `destination`.
+    struct Step {
+        int source = 0;
+        int index = 0;
+        int destination = 0;
+
+        bool operator==(const Step&) const = default;
+    };
+
+    State state;
+    std::vector<State> history;  // snapshots before each change, oldest first
+    int drawCount = 1;           // cards turned per draw: 1 or 3
+    std::vector<Step> solution;  // the winning line of the current deal
+
+    // Deals a game that the solver has proved winnable and leaves the proof
+    // in `solution`: a pure function of seed, cap and drawCount.
+    void deal(unsigned seed, unsigned maxRandomAttempts);
+
+    void remember();
+    bool undo();
+
+    bool sequence(int p, int i) const;
+    bool canMove(int p, int i, int dest) const;
+    bool move(int p, int i, int dest);
+    void draw();
+    bool autoMove(int p, int i);
+    bool won() const;
+
+private:
+    friend struct GameTestAccess;  // lets the tests reach the private members
+
+    void layout(Pile cards);
+    static std::string position(const State& state);
+    bool findSolution(std::vector<Step>& path, bool foundationsOnly) const;
+};
+
+}  // namespace sol

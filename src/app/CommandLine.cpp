@@ -1,0 +1,3 @@
+// Placeholder.
+#include "CommandLine.h"
+CommandLine parseCommandLine(int, char**) { return {}; }

@@ -1,0 +1,14 @@
+// The command line: --testmode, --log PATH, --demo-speed VALUE, --version.
+#pragma once
+
+#include <string>
+
+struct CommandLine {
+    bool test = false;
+    std::string logPath;
+    bool version = false;  // --version seen: print and stop
+};
+
+CommandLine parseCommandLine(int argc, char** argv);
+
+constexpr const char* versionText = "0.0.0-9-g69fa6f5";

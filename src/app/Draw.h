@@ -1,0 +1,47 @@
+// Drawing primitives in board units. They draw with `renderer` into the
+// current render target and rely on the renderer's scale being the drawing
+// scale, so they do no arithmetic of their own. Texts are rasterised once
+// per (string, colour, size) and kept in the text cache.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "Solitaire.h"
+
+constexpr SDL_Color black{0, 0, 0, 255};
+constexpr SDL_Color white{255, 255, 255, 255};
+constexpr SDL_Color tableGreen{0, 128, 0, 255};
+constexpr SDL_Color bevelFace{192, 192, 192, 255};
+constexpr SDL_Color bevelDark{64, 64, 64, 255};
+constexpr SDL_Color bevelSunkenLight{96, 96, 96, 255};
+constexpr SDL_Color selectionGold{255, 210, 0, 255};
+
+struct TextImage {
+    SDL_Texture* texture = nullptr;
+    int width = 0;   // pixels
+    int height = 0;  // pixels
+};
+
+// (text, red, green, blue, big); alpha is not part of the key.
+using TextKey = std::tuple<std::string, int, int, int, bool>;
+
+// The cache owns every texture in it; at most textCacheLimit entries.
+extern std::map<TextKey, TextImage> textImages;
+constexpr std::size_t textCacheLimit = 256;
+
+// Destroys every cached texture and empties the cache.
+void flushTextImages();
+
+void fill(int x, int y, int w, int h, SDL_Color c);
+void line(int x, int y, int xx, int yy, SDL_Color c);
+void text(const std::string& s, int x, int y, SDL_Color c, bool big);
+void bevel(int x, int y, int w, int h, bool sunken);
+void card(sol::Card c, int x, int y, bool sel);
+
+// round(pixels / scale) in single precision, halves away from zero: the
+// board size that makes a text texture land on its own pixel size.
+int textExtent(int pixels, float scale);

@@ -1,0 +1,77 @@
+// The board's coordinates: one fixed logical board of W x H units, origin
+// top-left, y downwards. Drawing, hit-testing and the win animation all read
+// the numbers here, so a card is drawn exactly where a press finds it.
+#pragma once
+
+#include <SDL.h>
+
+constexpr int W = 760;   // board width in units
+constexpr int H = 650;   // board height in units
+constexpr int CW = 80;   // card width
+constexpr int CH = 112;  // card height
+
+// Bands of the board (x, y, w, h).
+constexpr SDL_Rect board{0, 0, W, H};
+constexpr SDL_Rect menuBar{0, 0, W, 30};
+constexpr SDL_Rect field{0, 30, W, 592};
+constexpr SDL_Rect statusBar{0, 622, W, 28};
+
+// Pile anchors and fans.
+constexpr int topRowY = 58;        // stock, waste and foundations
+constexpr int tableauY = 204;      // first card of every column
+constexpr int columnPitch = 102;   // a card width plus 22
+constexpr int wasteX = 126;
+constexpr int wasteFanStep = 16;   // the waste's newest cards, side by side
+constexpr int maxColumnGap = 25;
+constexpr int columnSpread = 300;  // a column's last card is at most this far down
+
+// Menu bar: label positions, and the right edges of the "Spiel" and
+// "Zurueck" button bands (the "Hilfe" band runs from the second edge + 1 on).
+constexpr SDL_Point spielLabel{12, 6};
+constexpr SDL_Point zurueckLabel{80, 6};
+constexpr SDL_Point hilfeLabel{170, 6};
+constexpr int spielButtonRight = 71;
+constexpr int zurueckButtonRight = 157;
+constexpr int menuBarBottom = 29;  // last row of the menu bar
+
+// Status bar labels.
+constexpr SDL_Point drawModeLabel{12, 628};
+constexpr SDL_Point scoreLabel{460, 628};
+constexpr SDL_Point timeLabel{622, 628};
+
+// Game menu: the panel overlaps the menu bar's bottom row. Entry j has its
+// text at (12, 39 + 32 j); presses pick entry j by rows 32 units high from
+// y = 30, the last row reaching down to gameMenuBottom.
+constexpr SDL_Rect gameMenu{3, 29, 255, 167};
+constexpr int gameMenuEntries = 5;
+constexpr int gameMenuTextX = 12;
+constexpr int gameMenuTextY = 39;
+constexpr int gameMenuPitch = 32;
+constexpr int gameMenuRowsTop = 30;
+constexpr int gameMenuRight = 257;
+constexpr int gameMenuBottom = 197;
+
+// Info panel (help text and won banner).
+constexpr SDL_Rect infoPanel{85, 220, 590, 235};
+constexpr SDL_Rect titleStrip{89, 224, 582, 25};
+constexpr SDL_Point titleText{100, 228};
+constexpr SDL_Point bannerLine1{164, 280};
+constexpr SDL_Point bannerLine2{164, 322};
+constexpr int helpTextX = 100;
+constexpr int helpTextY = 264;
+constexpr int helpPitch = 25;
+
+// Letters in empty-pile marks, relative to the pile anchor.
+constexpr SDL_Point stockMarkLetter{28, 37};
+constexpr SDL_Point foundationMarkLetter{30, 38};
+
+// x of pile p (0 ... 12).
+int px(int p);
+// y of card i (0 = bottom) of pile p; columns fan by gap(p).
+int py(int p, int i);
+// Vertical step between the cards of column p, from its current size.
+int gap(int p);
+// Fan slot of waste card j when the waste holds n cards and drawCount cards
+// are turned per draw: the newest min(drawCount, n) cards stand side by side,
+// everything below them shares slot 0.
+int wasteSlot(int j, int n, int drawCount);

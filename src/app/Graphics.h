@@ -1,0 +1,31 @@
+// The render targets: the card atlas, the off-screen frame buffer at the
+// window's pixel size (board aspect), and the two fonts at point sizes that
+// follow the frame buffer's scale. Rebuilt together when the size changes.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+extern SDL_Texture* cardAtlas;
+extern SDL_Texture* frameBuffer;
+extern int bufferWidth;       // frame buffer pixels
+extern int bufferHeight;
+extern float drawingScaleX;   // pixels per board unit
+extern float drawingScaleY;
+
+bool initGraphics();
+bool resizeGraphics();
+void freeGraphics();
+
+// Frame-buffer size and font sizes for a renderer output of w x h pixels.
+struct BufferLayout {
+    int width;
+    int height;
+    int smallPoints;
+    int largePoints;
+};
+BufferLayout bufferLayoutFor(int outputWidth, int outputHeight);
+
+// Opens the embedded font at the given size from its own memory stream,
+// which the font closes. Null on failure, with SDL's error text set.
+TTF_Font* openEmbeddedFont(int points);

@@ -1,0 +1,3 @@
+// Placeholder.
+#include "Scene.h"
+void render() {}

@@ -1,0 +1,4 @@
+// Draws the whole scene into the frame buffer and presents it.
+#pragma once
+
+void render();

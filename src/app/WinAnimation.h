@@ -1,0 +1,43 @@
+// The win animation: the 52 cards leave the foundations one by one, fall,
+// bounce on the field's floor and paint a trail of card stamps. A fixed
+// 60 steps per second in single precision, so a deal always paints the same
+// trail whatever the frame rate.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "Solitaire.h"
+
+struct FlyingCard {
+    sol::Card card;
+    float x, y;    // top-left corner, board units
+    float vx, vy;  // units per second; negative vy moves up
+    bool launched = false;
+    bool finished = false;
+};
+
+struct WinStamp {
+    sol::Card card;
+    int x, y;
+};
+
+extern std::vector<FlyingCard> flyingCards;  // launch order, kings first
+extern std::vector<WinStamp> winStamps;      // oldest first
+extern bool winAnimating;
+extern unsigned int winStep;
+extern Uint32 winLastTick;
+extern float winRemainder;        // simulated seconds owed
+extern SDL_Texture* winTrail;     // frame-buffer sized trail layer
+extern std::size_t paintedWinStamps;  // stamps already in winTrail
+
+void startWinAnimation(Uint32 now);
+void advanceWinAnimation(Uint32 now);
+void renderWinTrail();
+void clearWinAnimation();
+
+// Drops the trail texture (a resize, a clear); the stamps stay so the next
+// renderWinTrail paints them all again.
+void dropWinTrail();

@@ -1,0 +1,28 @@
+// Keeps the window at the board's aspect inside its display's usable area,
+// and switches between a window and desktop fullscreen.
+#pragma once
+
+#include <SDL.h>
+
+extern int fittedWidth;          // client size the last fit produced
+extern int fittedHeight;
+extern SDL_Rect windowedBounds;  // restored on leaving fullscreen
+
+void fitWindowToField();
+void toggleFullscreen();
+
+// The arithmetic of a fit, free of the window so it can be tested alone.
+struct FitInput {
+    int width, height;              // client size now
+    int fittedWidth, fittedHeight;  // size of the previous fit
+    bool maximized;
+    int top, left, bottom, right;   // border sizes
+    bool usableKnown;
+    SDL_Rect usable;                // display's usable bounds
+    int x, y;                       // window position now
+};
+struct FitResult {
+    int width, height;  // client size to set
+    int x, y;           // position to move to (equal to the input's if unchanged)
+};
+FitResult fitWindow(const FitInput& in);

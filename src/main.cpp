@@ -1,0 +1,8 @@
+#include <SDL.h>
+
+#include "app/Program.h"
+
+int main(int argc, char** argv)
+{
+    return runProgram(argc, argv);
+}
