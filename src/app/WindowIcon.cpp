@@ -1,0 +1,3 @@
+// Placeholder.
+#include "WindowIcon.h"
+void setWindowIcon(SDL_Window*) {}
