@@ -1,17 +1,175 @@
-// Placeholder.
+// Pointer logic. A press walks a fixed ladder — help panel, menu bar, game
+// menu, won board, stock, click-to-target, selection — and the first rung
+// that claims the press ends it. The game changes only through the
+// operations of Actions, which keep sound, clock and win detection in step.
 #include "Pointer.h"
+
+#include <algorithm>
+
+#include "Actions.h"
+#include "FrameLoop.h"
+#include "Geometry.h"
+
 int selected = -1;
 int indexSelected = -1;
 int mx = 0, my = 0;
 int downX = 0, downY = 0;
 int grabX = 0, grabY = 0;
-int dragGap = 25;
+int dragGap = maxColumnGap;
 bool dragging = false;
 bool help = false;
 bool menu = false;
-void hit(int, int, int& p, int& i) { p = -1; i = -1; }
-void down(int, int, int) {}
-void up(int, int) {}
-void motion(int, int, bool) {}
-SDL_Point draggedPosition(int) { return {0, 0}; }
-void cancelDrag() {}
+
+namespace {
+
+constexpr int stockPile = 0;
+constexpr int wastePile = 1;
+constexpr int firstFoundation = 2;
+constexpr int firstColumn = 6;
+constexpr int lastPile = 12;
+
+int pileSize(int p) { return static_cast<int>(game.state.piles[p].size()); }
+
+// Cards of the waste that stand side by side, the newest on the right.
+int wasteFanCards() { return std::min(game.drawCount, pileSize(wastePile)); }
+
+// Top edge of card i of pile p: columns fan, every other pile is a stack.
+int cardTop(int p, int i) { return p >= firstColumn ? py(p, i) : py(p, 0); }
+
+void newGame() { reset(false); }
+void sameGame() { reset(true); }
+void switchDrawCount() {
+    game.drawCount = game.drawCount == 3 ? 1 : 3;
+    reset(false);
+}
+void quit() { running = false; }
+
+// The game menu's entries from top to bottom, one row of gameMenuPitch
+// units each; the last row reaches down to gameMenuBottom.
+constexpr void (*gameMenuActions[gameMenuEntries])() = {
+    newGame, sameGame, switchDrawCount, undo, quit};
+
+void menuBarPress(int x) {
+    if (x <= spielButtonRight)
+        menu = !menu;
+    else if (x <= zurueckButtonRight)
+        undo();
+    else
+        help = true;
+}
+
+void gameMenuPress(int x, int y) {
+    menu = false;
+    if (x > gameMenuRight || y > gameMenuBottom) return;
+    int row = std::min((y - gameMenuRowsTop) / gameMenuPitch, gameMenuEntries - 1);
+    gameMenuActions[row]();
+}
+
+}  // namespace
+
+void hit(int x, int y, int& p, int& i) {
+    p = -1;
+    i = -1;
+    for (int d = lastPile; d >= stockPile; --d) {
+        const int left = px(d);
+        const int size = pileSize(d);
+        const int fan = d == wastePile ? wasteFanCards() : 0;
+        // An empty waste is as wide as its outline, like every other pile.
+        const int extra = wasteFanStep * std::max(0, fan - 1);
+        if (x < left || x >= left + CW + extra) continue;
+        if (size == 0) {
+            const int top = py(d, 0);
+            if (y >= top && y <= top + CH - 1) {
+                p = d;
+                return;
+            }
+            continue;
+        }
+        for (int j = size - 1; j >= 0; --j) {
+            const int cardLeft =
+                d == wastePile ? left + wasteFanStep * wasteSlot(j, size, game.drawCount) : left;
+            const int top = cardTop(d, j);
+            if (x >= cardLeft && x <= cardLeft + CW - 1 && y >= top && y <= top + CH - 1) {
+                p = d;
+                i = j;
+                return;
+            }
+        }
+    }
+}
+
+void down(int x, int y, int clicks) {
+    mx = downX = x;
+    my = downY = y;
+    if (help) {
+        help = false;
+        return;
+    }
+    if (y <= menuBarBottom) {
+        menuBarPress(x);
+        return;
+    }
+    if (menu) {
+        gameMenuPress(x, y);
+        return;
+    }
+    if (game.won()) {
+        reset(false);
+        return;
+    }
+    int p, i;
+    hit(x, y, p, i);
+    if (p == stockPile) {
+        drawFromStock();
+        return;
+    }
+    // Click-to-target. A press on the selected pile itself is refused here
+    // (same source and destination) and falls through to select the card.
+    if (selected >= 0 && p >= firstFoundation && moveCard(selected, indexSelected, p)) {
+        selected = -1;
+        changed();
+        return;
+    }
+    selected = -1;
+    if (p <= stockPile || !game.sequence(p, i)) return;
+    if (clicks > 1 && autoMoveCard(p, i)) {
+        changed();
+        return;
+    }
+    selected = p;
+    indexSelected = i;
+    const int cardX = px(p) + (p == wastePile ? wasteFanStep * (wasteFanCards() - 1) : 0);
+    grabX = x - cardX;
+    grabY = y - cardTop(p, i);
+    dragGap = p >= firstColumn ? gap(p) : maxColumnGap;
+    // The release must reach us even outside the window; if capture is not
+    // available the drop there is simply lost, so the result is ignored.
+    SDL_CaptureMouse(SDL_TRUE);
+}
+
+void motion(int x, int y, bool pressed) {
+    mx = x;
+    my = y;
+    if (pressed && selected >= 0 && (mx != downX || my != downY)) dragging = true;
+}
+
+void up(int x, int y) {
+    if (dragging && selected >= 0) {
+        // The drop goes where the pointer is, not where the card's corner is.
+        int p, i;
+        hit(x, y, p, i);
+        moveCard(selected, indexSelected, p);
+        selected = -1;
+        changed();
+    }
+    cancelDrag();
+}
+
+SDL_Point draggedPosition(int relativeIndex) {
+    return {mx - grabX, my - grabY + relativeIndex * dragGap};
+}
+
+void cancelDrag() {
+    dragging = false;
+    SDL_CaptureMouse(SDL_FALSE);
+}
