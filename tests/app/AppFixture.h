@@ -1,0 +1,175 @@
+// Brings the application layer up in-process the way start-up does, against
+// SDL's dummy (or offscreen) video driver: a hidden 760 x 650 window, a
+// renderer with the board's logical size, both fonts and the graphics
+// targets. Tear-down follows the program's shutdown order, so every test
+// leaves SDL as it found it.
+//
+//   TEST_F(AppTest, ...) { ... }                       // software renderer
+//   appfixture::start({.rendererFlags = SDL_RENDERER_ACCELERATED});
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CardAudio.h"
+#include "Geometry.h"
+#include "Graphics.h"
+#include "Program.h"
+
+namespace appfixture {
+
+struct Options {
+    const char* videoDriver = nullptr;  // null: $SDL_VIDEODRIVER, else "dummy"
+    Uint32 rendererFlags = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+    int windowWidth = W;
+    int windowHeight = H;
+    bool graphics = true;  // run initGraphics
+    bool audio = false;    // open cardAudio (dummy audio driver by default)
+};
+
+// True when everything asked for came up; on false SDL's error text says why
+// and whatever was created is left for stop() to release.
+inline bool start(const Options& options = {})
+{
+    if (options.videoDriver)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver, SDL_HINT_OVERRIDE);
+    else
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");  // the environment wins
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0)
+        return false;
+    window = SDL_CreateWindow("Pelmo - Solitär", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.windowWidth, options.windowHeight,
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+        return false;
+    renderer = SDL_CreateRenderer(window, -1, options.rendererFlags);
+    if (!renderer)
+        return false;
+    SDL_RenderSetLogicalSize(renderer, W, H);
+    font = openEmbeddedFont(16);
+    large = openEmbeddedFont(28);
+    if (!font || !large)
+        return false;
+    if (options.graphics && !initGraphics())
+        return false;
+    if (options.audio && !cardAudio.open())
+        return false;
+    return true;
+}
+
+inline void stop()
+{
+    cardAudio.close();
+    freeGraphics();
+    if (font)
+        TTF_CloseFont(font);
+    if (large)
+        TTF_CloseFont(large);
+    font = nullptr;
+    large = nullptr;
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+    if (window)
+        SDL_DestroyWindow(window);
+    window = nullptr;
+    TTF_Quit();
+    SDL_Quit();
+}
+
+// Pixels of `rect` of the given render target (null: the window) as
+// RGBA8888 values, row by row. Leaves the window as the render target.
+inline std::vector<Uint32> readPixels(SDL_Texture* target, SDL_Rect rect)
+{
+    std::vector<Uint32> pixels(static_cast<size_t>(rect.w) * static_cast<size_t>(rect.h));
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA8888, pixels.data(),
+                         rect.w * static_cast<int>(sizeof(Uint32)));
+    SDL_SetRenderTarget(renderer, nullptr);
+    return pixels;
+}
+
+inline Uint32 rgba(Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255)
+{
+    return (Uint32{r} << 24) | (Uint32{g} << 16) | (Uint32{b} << 8) | a;
+}
+
+// Events as the window would deliver them. Mouse positions are in window
+// pixels and carry the window's id, so SDL maps them through the logical
+// size into board units like real ones (at the fixture's 760 x 650 window
+// the two coincide).
+inline void pushKey(SDL_Keycode sym, Uint16 mod = KMOD_NONE, bool repeat = false)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = SDL_GetWindowID(window);
+    e.key.state = SDL_PRESSED;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.keysym.sym = sym;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+    e.key.keysym.mod = mod;
+    SDL_PushEvent(&e);
+}
+
+inline void pushMouseButton(Uint32 type, Uint8 button, int x, int y, Uint8 clicks = 1,
+                            Uint32 which = 0)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.button.windowID = SDL_GetWindowID(window);
+    e.button.which = which;
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = clicks;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+}
+
+inline void pushMouseMotion(int x, int y, Uint32 buttons, Uint32 which = 0)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window);
+    e.motion.which = which;
+    e.motion.state = buttons;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+}
+
+// Normalised finger position (0 ... 1 across the logical area).
+inline void pushFinger(Uint32 type, float x, float y)
+{
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.windowID = SDL_GetWindowID(window);
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    SDL_PushEvent(&e);
+}
+
+inline void pushWindowEvent(Uint8 event)
+{
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = SDL_GetWindowID(window);
+    e.window.event = event;
+    SDL_PushEvent(&e);
+}
+
+}  // namespace appfixture
+
+// The default set-up: dummy video, software renderer, graphics, no audio.
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(appfixture::start()) << SDL_GetError(); }
+    void TearDown() override { appfixture::stop(); }
+};
