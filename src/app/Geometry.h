@@ -17,6 +17,9 @@ constexpr SDL_Rect field{0, 30, W, 592};
 constexpr SDL_Rect statusBar{0, 622, W, 28};
 
 // Pile anchors and fans.
+constexpr int stockX = 24;
+constexpr int foundationX = 330;   // the first of the four, pitch columnPitch
+constexpr int tableauX = 24;       // the first of the seven columns
 constexpr int topRowY = 58;        // stock, waste and foundations
 constexpr int tableauY = 204;      // first card of every column
 constexpr int columnPitch = 102;   // a card width plus 22
@@ -61,7 +64,9 @@ constexpr int helpTextX = 100;
 constexpr int helpTextY = 264;
 constexpr int helpPitch = 25;
 
-// Letters in empty-pile marks, relative to the pile anchor.
+// Empty-pile mark: an outline one unit wider and taller than a card (lines
+// from the anchor to anchor + (CW, CH)), and a letter on the stock and on
+// the foundations, both relative to the pile anchor.
 constexpr SDL_Point stockMarkLetter{28, 37};
 constexpr SDL_Point foundationMarkLetter{30, 38};
 
