@@ -1,8 +1,135 @@
-// Placeholder.
+// Window fitting. The aspect is restored along the edge the user dragged, as
+// told by comparing the client size with the size of the previous fit; a
+// corner drag or a maximise scales to the smaller of the two ratios. The
+// result is capped so that the window plus its borders fits the display's
+// usable area. All of it in double precision: the cap on a display narrower
+// than the board is a ratio below 1.
 #include "WindowFit.h"
-int fittedWidth = 760;
-int fittedHeight = 650;
-SDL_Rect windowedBounds{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 760, 650};
-void fitWindowToField() {}
-void toggleFullscreen() {}
-FitResult fitWindow(const FitInput& in) { return {in.width, in.height, in.x, in.y}; }
+
+#include <algorithm>
+#include <cmath>
+
+#include "Geometry.h"
+#include "Pointer.h"
+#include "Program.h"
+
+int fittedWidth = W;
+int fittedHeight = H;
+SDL_Rect windowedBounds{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, W, H};
+
+namespace {
+
+int roundAtLeastOne(double value)
+{
+    return std::max(1, static_cast<int>(std::lround(value)));
+}
+
+int floorAtLeastOne(double value)
+{
+    return std::max(1, static_cast<int>(std::floor(value)));
+}
+
+bool fullscreen()
+{
+    // SDL_WINDOW_FULLSCREEN_DESKTOP contains the bit of SDL_WINDOW_FULLSCREEN.
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+}  // namespace
+
+FitResult fitWindow(const FitInput& in)
+{
+    const double width = in.width;
+    const double height = in.height;
+    int nextWidth = in.width;
+    int nextHeight = in.height;
+    if (in.width != in.fittedWidth && in.height == in.fittedHeight && !in.maximized) {
+        nextHeight = roundAtLeastOne(width * H / W);
+    } else if (in.height != in.fittedHeight && in.width == in.fittedWidth && !in.maximized) {
+        nextWidth = roundAtLeastOne(height * W / H);
+    } else {
+        const double scale = std::min(width / W, height / H);
+        nextWidth = roundAtLeastOne(scale * W);
+        nextHeight = roundAtLeastOne(scale * H);
+    }
+
+    if (in.usableKnown) {
+        const double room = std::max(1, in.usable.w - in.left - in.right);
+        const double headroom = std::max(1, in.usable.h - in.top - in.bottom);
+        const double limit = std::min(room / W, headroom / H);
+        if (std::min(static_cast<double>(nextWidth) / W, static_cast<double>(nextHeight) / H) > limit) {
+            nextWidth = floorAtLeastOne(limit * W);
+            nextHeight = floorAtLeastOne(limit * H);
+        }
+    }
+
+    const SDL_Point place = placeWindow(in, nextWidth, nextHeight);
+    return {nextWidth, nextHeight, place.x, place.y};
+}
+
+SDL_Point placeWindow(const FitInput& in, int width, int height)
+{
+    if (!in.usableKnown)
+        return {in.x, in.y};
+    const SDL_Rect& u = in.usable;
+    const int lastX = std::max(u.x, u.x + u.w - width - in.left - in.right);
+    const int lastY = std::max(u.y, u.y + u.h - height - in.top - in.bottom);
+    if (in.maximized)
+        return {u.x + (lastX - u.x) / 2, u.y + (lastY - u.y) / 2};
+    return {std::max(u.x, std::min(in.x, lastX)), std::max(u.y, std::min(in.y, lastY))};
+}
+
+void fitWindowToField()
+{
+    if (!window || fullscreen())
+        return;
+    FitInput in{};
+    SDL_GetWindowSize(window, &in.width, &in.height);
+    if (in.width <= 0 || in.height <= 0)
+        return;
+    in.fittedWidth = fittedWidth;
+    in.fittedHeight = fittedHeight;
+    in.maximized = (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
+    // Platforms that cannot tell the borders (dummy, offscreen, some window
+    // managers before mapping) count as borderless.
+    if (SDL_GetWindowBordersSize(window, &in.top, &in.left, &in.bottom, &in.right) != 0)
+        in.top = in.left = in.bottom = in.right = 0;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    in.usableKnown = display >= 0 && SDL_GetDisplayUsableBounds(display, &in.usable) == 0;
+
+    const FitResult fit = fitWindow(in);
+    if (in.maximized)
+        SDL_RestoreWindow(window);
+    if (fit.width != in.width || fit.height != in.height || in.maximized)
+        SDL_SetWindowSize(window, fit.width, fit.height);
+    fittedWidth = fit.width;
+    fittedHeight = fit.height;
+
+    if (in.usableKnown) {
+        // The position after the restore and the resize is the one to keep
+        // inside the usable area.
+        SDL_GetWindowPosition(window, &in.x, &in.y);
+        const SDL_Point place = placeWindow(in, fit.width, fit.height);
+        if (place.x != in.x || place.y != in.y)
+            SDL_SetWindowPosition(window, place.x, place.y);
+    }
+}
+
+void toggleFullscreen()
+{
+    cancelDrag();
+    selected = -1;
+    if (fullscreen()) {
+        if (SDL_SetWindowFullscreen(window, 0) != 0)
+            return;
+        SDL_SetWindowSize(window, windowedBounds.w, windowedBounds.h);
+        SDL_SetWindowPosition(window, windowedBounds.x, windowedBounds.y);
+        fittedWidth = windowedBounds.w;
+        fittedHeight = windowedBounds.h;
+        fitWindowToField();
+    } else {
+        SDL_GetWindowSize(window, &windowedBounds.w, &windowedBounds.h);
+        SDL_GetWindowPosition(window, &windowedBounds.x, &windowedBounds.y);
+        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}

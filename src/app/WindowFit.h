@@ -26,3 +26,8 @@ struct FitResult {
     int x, y;           // position to move to (equal to the input's if unchanged)
 };
 FitResult fitWindow(const FitInput& in);
+
+// Where a window of the given client size goes: kept inside the usable area
+// (the input's position clamped), or centred in it when it was maximised.
+// The input's position when the usable area is not known.
+SDL_Point placeWindow(const FitInput& in, int width, int height);
