@@ -61,9 +61,13 @@ case "$command" in
     with_display ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
   sanitize)
+    # ASan + UBSan (+ LeakSanitizer) with the defaults that the PELMO_SANITIZE
+    # build compiles in: halt on the first finding, exit 66/67, the driver
+    # leaks of tests/lsan.supp suppressed. The timeout turns a hang into a
+    # failure instead of a stuck run.
     install_missing
     configure_and_build build-asan -DCMAKE_BUILD_TYPE=Debug -DPELMO_SANITIZE=ON
-    with_display ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    with_display ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900
     ;;
   bench)
     install_missing
