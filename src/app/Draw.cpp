@@ -1,9 +1,87 @@
-// Placeholder.
 #include "Draw.h"
-void flushTextImages() {}
-void fill(int, int, int, int, SDL_Color) {}
-void line(int, int, int, int, SDL_Color) {}
-void text(const std::string&, int, int, SDL_Color, bool) {}
-void bevel(int, int, int, int, bool) {}
-void card(sol::Card, int, int, bool) {}
-int textExtent(int, float) { return 0; }
+
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "Geometry.h"
+#include "Graphics.h"
+#include "Program.h"
+
+namespace {
+
+// Atlas cells are twice the card's size in board units, so at a drawing
+// scale of 2 a card is copied pixel for pixel.
+constexpr int cellWidth = 2 * CW;
+constexpr int cellHeight = 2 * CH;
+constexpr int backRow = 4;
+
+}  // namespace
+
+void flushTextImages() {
+    for (auto& entry : textImages) SDL_DestroyTexture(entry.second.texture);
+    textImages.clear();
+}
+
+void fill(int x, int y, int w, int h, SDL_Color c) {
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+    const SDL_Rect r{x, y, w, h};
+    SDL_RenderFillRect(renderer, &r);
+}
+
+void line(int x, int y, int xx, int yy, SDL_Color c) {
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+    SDL_RenderDrawLine(renderer, x, y, xx, yy);
+}
+
+int textExtent(int pixels, float scale) {
+    return static_cast<int>(std::lround(static_cast<float>(pixels) / scale));
+}
+
+void text(const std::string& s, int x, int y, SDL_Color c, bool big) {
+    const TextKey key{s, c.r, c.g, c.b, big};
+    auto found = textImages.find(key);
+    if (found == textImages.end()) {
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(big ? large : font, s.c_str(), c);
+        if (!surface) return;
+        TextImage image{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h};
+        SDL_FreeSurface(surface);
+        if (!image.texture) return;
+        // Only the changing labels (score, seconds) keep adding entries, so a
+        // wholesale flush now and then is cheaper than tracking use; the
+        // fixed labels are simply rasterised again once.
+        if (textImages.size() >= textCacheLimit) flushTextImages();
+        found = textImages.emplace(key, image).first;
+    }
+    const TextImage& image = found->second;
+    // The fonts are opened at the frame buffer's scale, so dividing by the
+    // scale here undoes the renderer's multiplication: the text lands on its
+    // own pixels and stays sharp.
+    const SDL_Rect destination{x, y, textExtent(image.width, drawingScaleX),
+                               textExtent(image.height, drawingScaleY)};
+    SDL_RenderCopy(renderer, image.texture, nullptr, &destination);
+}
+
+void bevel(int x, int y, int w, int h, bool sunken) {
+    fill(x, y, w, h, bevelFace);
+    const SDL_Color light = sunken ? bevelSunkenLight : white;
+    const SDL_Color dark = sunken ? white : bevelDark;
+    line(x, y, x + w - 1, y, light);
+    line(x, y, x, y + h - 1, light);
+    line(x + w - 1, y, x + w - 1, y + h - 1, dark);
+    line(x, y + h - 1, x + w - 1, y + h - 1, dark);
+}
+
+void card(sol::Card c, int x, int y, bool sel) {
+    const SDL_Rect source = c.up ? SDL_Rect{(c.rank - 1) * cellWidth, c.suit * cellHeight,
+                                            cellWidth, cellHeight}
+                                 : SDL_Rect{0, backRow * cellHeight, cellWidth, cellHeight};
+    const SDL_Rect destination{x, y, CW, CH};
+    SDL_RenderCopy(renderer, cardAtlas, &source, &destination);
+    if (!sel) return;
+    SDL_SetRenderDrawColor(renderer, selectionGold.r, selectionGold.g, selectionGold.b, 255);
+    const SDL_Rect outer{x, y, CW, CH};
+    const SDL_Rect inner{x + 1, y + 1, CW - 2, CH - 2};
+    SDL_RenderDrawRect(renderer, &outer);
+    SDL_RenderDrawRect(renderer, &inner);
+}
