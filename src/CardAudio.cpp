@@ -1,8 +1,95 @@
-// Placeholder.
+// Card sounds through SDL's queued audio: no callback, the main thread
+// appends a sound's bytes and SDL's audio thread plays the queue out. The
+// backlog is capped so a sound is never heard long after its move.
 #include "CardAudio.h"
-bool CardAudio::open() { return false; }
-void CardAudio::queue(const Uint8*, Uint32) {}
-void CardAudio::play() {}
-void CardAudio::playDraw() {}
-void CardAudio::toggle() { enabled = !enabled; }
-void CardAudio::close() {}
+
+#include "CardSoundData.h"
+
+namespace {
+
+constexpr Uint16 deviceFrames = 512;  // about 12 ms at 44100 Hz
+
+// Decodes one embedded WAVE image; the loader closes the stream.
+Uint8* loadSound(const unsigned char* image, int size, SDL_AudioSpec& spec, Uint32& length)
+{
+    SDL_RWops* stream = SDL_RWFromConstMem(image, size);
+    if (!stream)
+        return nullptr;
+    Uint8* samples = nullptr;
+    if (!SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length))
+        return nullptr;
+    return samples;
+}
+
+}  // namespace
+
+bool CardAudio::open()
+{
+    close();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+
+    SDL_AudioSpec desired{};
+    sample = loadSound(cardPlaceWav, sizeof cardPlaceWav, desired, length);
+    if (!sample) {
+        length = 0;
+        return false;
+    }
+    SDL_AudioSpec drawSpec{};
+    drawSample = loadSound(cardDrawWav, sizeof cardDrawWav, drawSpec, drawLength);
+    if (!drawSample || drawSpec.freq != desired.freq || drawSpec.format != desired.format ||
+        drawSpec.channels != desired.channels) {
+        close();
+        return false;
+    }
+
+    desired.samples = deviceFrames;
+    desired.callback = nullptr;  // queued playback
+    desired.userdata = nullptr;
+    SDL_AudioSpec obtained{};
+    // No allowed changes: SDL converts to the hardware's format itself.
+    device = SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained, 0);
+    if (device == 0) {
+        close();
+        return false;
+    }
+    SDL_PauseAudioDevice(device, 0);
+    return true;
+}
+
+void CardAudio::queue(const Uint8* data, Uint32 size)
+{
+    if (device == 0 || !enabled || !data || size == 0)
+        return;
+    // Up to two earlier sounds may still play out; more backlog is dropped
+    // so the new sound starts with its move.
+    if (SDL_GetQueuedAudioSize(device) > 2u * size)
+        SDL_ClearQueuedAudio(device);
+    SDL_QueueAudio(device, data, size);
+}
+
+void CardAudio::play() { queue(sample, length); }
+
+void CardAudio::playDraw() { queue(drawSample, drawLength); }
+
+void CardAudio::toggle()
+{
+    enabled = !enabled;
+    if (!enabled && device != 0)
+        SDL_ClearQueuedAudio(device);
+}
+
+void CardAudio::close()
+{
+    if (device != 0)
+        SDL_CloseAudioDevice(device);
+    device = 0;
+    if (sample)
+        SDL_FreeWAV(sample);
+    sample = nullptr;
+    length = 0;
+    if (drawSample)
+        SDL_FreeWAV(drawSample);
+    drawSample = nullptr;
+    drawLength = 0;
+}

@@ -12,6 +12,9 @@ extern unsigned seed;      // seed of the current deal
 extern Uint32 startTicks;  // clock start, 0 = not started
 extern Uint32 winTicks;    // moment of the win, 0 = not won (else >= 1)
 
+// Random shuffles the dealer tries before it constructs a winnable deal.
+constexpr unsigned maxRandomDeals = 64;
+
 void reset(bool same);
 void changed();
 bool moveCard(int from, int index, int to);

@@ -1,7 +1,174 @@
-// Placeholder.
+// The frame loop. It never blocks on events: each frame takes whatever is
+// pending, then sleeps, and draws only when something may have changed (an
+// event, a new second on the clock, a drag, the win animation), so an idle
+// game costs next to nothing.
 #include "FrameLoop.h"
+
+#include "Actions.h"
+#include "CardAudio.h"
+#include "Geometry.h"
+#include "Pointer.h"
+#include "Scene.h"
+#include "WinAnimation.h"
+#include "WindowFit.h"
+
 bool running = true;
 bool rendererVsync = false;
-void frame() {}
-void runMainLoop() {}
-void keyCommand(const SDL_Keysym&) {}
+
+namespace {
+
+constexpr Uint32 idleDelay = 8;       // ms after a frame without a drag
+constexpr Uint32 dragDelay = 4;       // ms during a drag when presenting does not wait
+constexpr Uint32 ignoredModifiers = 0;
+
+void toggleSound() { cardAudio.toggle(); }
+void newGame() { reset(false); }
+void sameGame() { reset(true); }
+void toggleDrawCount()
+{
+    game.drawCount = game.drawCount == 3 ? 1 : 3;
+    reset(false);
+}
+void toggleHelp() { help = !help; }
+void escape()
+{
+    clearWinAnimation();
+    selected = -1;
+    cancelDrag();
+    help = false;
+    menu = false;
+}
+
+struct KeyCommand {
+    SDL_Keycode key;
+    Uint16 modifiers;  // one of these must be held; 0: modifiers do not matter
+    void (*command)();
+};
+
+// Tried in order, the first match acts.
+constexpr KeyCommand keyCommands[] = {
+    {SDLK_F11, ignoredModifiers, toggleFullscreen},
+    {SDLK_s, ignoredModifiers, toggleSound},
+    {SDLK_F2, ignoredModifiers, newGame},
+    {SDLK_F3, ignoredModifiers, sameGame},
+    {SDLK_d, ignoredModifiers, toggleDrawCount},
+    {SDLK_SPACE, ignoredModifiers, drawFromStock},
+    {SDLK_z, KMOD_CTRL, undo},
+    {SDLK_F1, ignoredModifiers, toggleHelp},
+    {SDLK_ESCAPE, ignoredModifiers, escape},
+};
+
+// Touch positions are fractions of the logical area; board units truncate.
+int boardX(float normalised) { return static_cast<int>(normalised * static_cast<float>(W)); }
+int boardY(float normalised) { return static_cast<int>(normalised * static_cast<float>(H)); }
+
+void rightClick(int x, int y)
+{
+    int p = -1;
+    int i = -1;
+    hit(x, y, p, i);
+    if (p > 0)  // the stock (0) has no card to put on a foundation
+        autoMoveCard(p, i);
+    changed();
+}
+
+void windowEvent(const SDL_WindowEvent& w)
+{
+    if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED || w.event == SDL_WINDOWEVENT_RESIZED ||
+        w.event == SDL_WINDOWEVENT_MAXIMIZED)
+        fitWindowToField();
+    if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        cancelDrag();
+        selected = -1;
+    }
+}
+
+void dispatch(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_QUIT:
+        running = false;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID)
+            break;
+        if (e.button.button == SDL_BUTTON_LEFT)
+            down(e.button.x, e.button.y, e.button.clicks);
+        else if (e.button.button == SDL_BUTTON_RIGHT)
+            rightClick(e.button.x, e.button.y);
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID)
+            break;
+        motion(e.motion.x, e.motion.y, (e.motion.state & SDL_BUTTON_LMASK) != 0);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID)
+            break;
+        if (e.button.button == SDL_BUTTON_LEFT)
+            up(e.button.x, e.button.y);
+        break;
+    case SDL_FINGERDOWN:
+        down(boardX(e.tfinger.x), boardY(e.tfinger.y), 1);  // never a double click
+        break;
+    case SDL_FINGERMOTION:
+        motion(boardX(e.tfinger.x), boardY(e.tfinger.y), true);
+        break;
+    case SDL_FINGERUP:
+        up(boardX(e.tfinger.x), boardY(e.tfinger.y));
+        break;
+    case SDL_WINDOWEVENT:
+        windowEvent(e.window);
+        break;
+    case SDL_KEYDOWN:  // repeats act like presses
+        keyCommand(e.key.keysym);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+void keyCommand(const SDL_Keysym& key)
+{
+    for (const KeyCommand& c : keyCommands) {
+        if (c.key == key.sym && (c.modifiers == 0 || (key.mod & c.modifiers) != 0)) {
+            c.command();
+            return;
+        }
+    }
+}
+
+void frame()
+{
+    static bool firstFrame = true;
+    static Uint32 lastSecond = 0;
+
+    const Uint32 second = clockSeconds(startTicks, winTicks, SDL_GetTicks());
+    bool redraw = firstFrame || second != lastSecond || dragging || winAnimating;
+    firstFrame = false;
+    lastSecond = second;
+
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        redraw = true;  // also for events that are not handled
+        dispatch(e);
+    }
+
+    advanceWinAnimation(SDL_GetTicks());
+    if (redraw)
+        render();
+}
+
+void runMainLoop()
+{
+    while (running) {
+        frame();
+        if (!dragging)
+            SDL_Delay(idleDelay);
+        else if (!rendererVsync)
+            SDL_Delay(dragDelay);
+        // Dragging with vertical sync: presenting waits for the display.
+    }
+}

@@ -1,7 +1,122 @@
-// Placeholder.
+// Start-up, the interactive loop or the self-test, and shutdown. A failure
+// while starting up ends the program at once with exit code 1; what was
+// created by then is left to the operating system.
 #include "Program.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "Actions.h"
+#include "CardAudio.h"
+#include "CommandLine.h"
+#include "FrameLoop.h"
+#include "Geometry.h"
+#include "Graphics.h"
+#include "SelfTest.h"
+#include "WindowFit.h"
+#include "WindowIcon.h"
+
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 TTF_Font* font = nullptr;
 TTF_Font* large = nullptr;
-int runProgram(int, char**) { return 0; }
+
+namespace {
+
+constexpr const char* windowTitle = "Pelmo - Solitär";
+constexpr int startFontPoints = 16;  // replaced by initGraphics at once
+constexpr int startLargePoints = 28;
+
+void shutdown()
+{
+    cardAudio.close();
+    freeGraphics();
+    TTF_CloseFont(font);
+    TTF_CloseFont(large);
+    font = nullptr;
+    large = nullptr;
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+    SDL_DestroyWindow(window);
+    window = nullptr;
+    TTF_Quit();
+    SDL_Quit();
+}
+
+}  // namespace
+
+bool rendererWaitsForDisplay(const SDL_RendererInfo& info)
+{
+    const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0 ||
+                          (info.name && std::strcmp(info.name, "software") == 0);
+    return (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && !software;
+}
+
+bool printVersion()
+{
+    // A full disk or a closed pipe shows only when the buffer is flushed.
+    return std::printf("%s\n", versionText) >= 0 && std::fflush(stdout) == 0;
+}
+
+int runProgram(int argc, char** argv)
+{
+    const CommandLine options = parseCommandLine(argc, argv);
+    if (options.version)
+        return printVersion() ? 0 : 1;
+
+    // Mouse and touch input are handled each by itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return 1;
+    if (TTF_Init() != 0)
+        return 1;
+
+    window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, W, H,
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        SDL_Log("Window: %s", SDL_GetError());
+        return 1;
+    }
+    setWindowIcon(window);
+    fitWindowToField();  // still hidden: the window appears at its fitted size
+    SDL_ShowWindow(window);
+
+    renderer = SDL_CreateRenderer(window, -1,
+                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                      SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo rendererInfo{};
+    if (renderer)
+        SDL_GetRendererInfo(renderer, &rendererInfo);
+    rendererVsync = rendererWaitsForDisplay(rendererInfo);
+    if (!renderer) {
+        SDL_Log("%s", SDL_GetError());
+        return 1;
+    }
+    // From here on mouse positions arrive in board units.
+    SDL_RenderSetLogicalSize(renderer, W, H);
+
+    font = openEmbeddedFont(startFontPoints);
+    large = openEmbeddedFont(startLargePoints);
+    if (!font || !large)
+        return 1;
+    if (!initGraphics()) {
+        SDL_Log("Graphics: %s", SDL_GetError());
+        return 1;
+    }
+    if (!cardAudio.open())
+        SDL_Log("Audio unavailable: %s", SDL_GetError());
+
+    reset(false);  // the first deal of a run is the start time plus one
+
+    int result = 0;
+    if (options.test)
+        result = runSelfTest(options.logPath);
+    else
+        runMainLoop();
+
+    shutdown();
+    return result;
+}

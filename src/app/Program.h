@@ -11,3 +11,10 @@ extern TTF_Font* large;
 
 // The whole program behind the entry function; returns the exit code.
 int runProgram(int argc, char** argv);
+
+// Whether presenting with this renderer waits for the display. SDL's software
+// renderer claims vertical sync but returns at once, so it never counts.
+bool rendererWaitsForDisplay(const SDL_RendererInfo& info);
+
+// Writes the version line to standard output; false if it did not get there.
+bool printVersion();
