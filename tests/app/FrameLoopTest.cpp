@@ -1,0 +1,130 @@
+// The frame: event dispatch, the redraw rule and the main loop's end.
+#include <gtest/gtest.h>
+
+#include "Actions.h"
+#include "AppFixture.h"
+#include "FrameLoop.h"
+#include "Geometry.h"
+#include "Pointer.h"
+#include "WindowFit.h"
+
+namespace {
+
+using namespace appfixture;
+
+constexpr Uint32 magenta = 0xFF00FFFFu;  // RGBA8888
+
+// Paints the window magenta without presenting: if the next frame draws,
+// the scene replaces it.
+void markWindow()
+{
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);
+    SDL_RenderClear(renderer);
+}
+
+bool frameDrew()
+{
+    markWindow();
+    frame();
+    return readPixels(nullptr, SDL_Rect{5, 5, 1, 1})[0] != magenta;
+}
+
+TEST_F(AppTest, AFrameDrawsOnlyWhenSomethingMayHaveChanged)
+{
+    EXPECT_TRUE(frameDrew()) << "the first frame";
+    EXPECT_FALSE(frameDrew()) << "nothing happened";
+
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;  // handled by nobody, still redrawn
+    SDL_PushEvent(&e);
+    EXPECT_TRUE(frameDrew());
+    EXPECT_FALSE(frameDrew());
+
+    dragging = true;
+    EXPECT_TRUE(frameDrew());
+    dragging = false;
+
+    // A new second on the clock.
+    startTicks = SDL_GetTicks() - 1000;
+    EXPECT_TRUE(frameDrew());
+    startTicks = 0;
+    EXPECT_TRUE(frameDrew());
+    EXPECT_FALSE(frameDrew());
+}
+
+TEST_F(AppTest, TouchTruncatesToBoardUnitsAndTouchMiceAreIgnored)
+{
+    pushFinger(SDL_FINGERMOTION, 0.99999f, 0.99999f);
+    frame();
+    EXPECT_EQ(mx, 759);
+    EXPECT_EQ(my, 649);
+    pushFinger(SDL_FINGERMOTION, 1.0f, 0.5f);  // the very right edge
+    frame();
+    EXPECT_EQ(mx, 760);
+    EXPECT_EQ(my, 325);
+
+    pushMouseMotion(100, 200, 0, SDL_TOUCH_MOUSEID);
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 200, 1, SDL_TOUCH_MOUSEID);
+    pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 200, 1, SDL_TOUCH_MOUSEID);
+    frame();
+    EXPECT_EQ(mx, 760);
+    EXPECT_EQ(downX, 0);
+
+    pushMouseMotion(100, 200, 0);
+    frame();
+    EXPECT_EQ(mx, 100);
+    EXPECT_EQ(my, 200);
+}
+
+TEST_F(AppTest, RightClickSendsTheCardUnderThePointerToAFoundation)
+{
+    game.state = sol::State{};
+    game.state.piles[0].push_back(sol::Card{1, 1, false});
+    game.state.piles[1].push_back(sol::Card{0, 1, true});
+    const sol::State before = game.state;
+
+    // The stock never auto-moves, a press beside the piles finds nothing.
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, px(0) + 10, py(0, 0) + 10);
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 740, 600);
+    frame();
+    EXPECT_EQ(game.state, before);
+    EXPECT_EQ(startTicks, 0u);
+
+    pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, px(1) + 10, py(1, 0) + 10);  // the waste
+    frame();
+    EXPECT_TRUE(game.state.piles[1].empty());
+    EXPECT_EQ(game.state.piles[2].size(), 1u);
+    EXPECT_NE(startTicks, 0u);
+}
+
+TEST_F(AppTest, WindowEventsRefitAndFocusLossCancelsTheDrag)
+{
+    SDL_SetWindowSize(window, 1000, 650);
+    pushWindowEvent(SDL_WINDOWEVENT_RESIZED);
+    frame();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, fittedWidth);
+    EXPECT_EQ(h, fittedHeight);
+    EXPECT_NEAR(static_cast<double>(w) / h, 760.0 / 650.0, 0.01);
+
+    selected = 6;
+    indexSelected = 3;
+    dragging = true;
+    pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    frame();
+    EXPECT_FALSE(dragging);
+    EXPECT_EQ(selected, -1);
+}
+
+TEST_F(AppTest, QuitEndsTheMainLoop)
+{
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    runMainLoop();
+    EXPECT_FALSE(running);
+}
+
+}  // namespace

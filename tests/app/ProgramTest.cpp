@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "Program.h"
+
+namespace {
+
+struct RendererCase {
+    const char* name;
+    Uint32 flags;
+    bool waits;
+};
+
+TEST(RendererVsync, OnlyAHardwareRendererThatPresentsInStepWaits)
+{
+    const RendererCase cases[] = {
+        {"opengl", SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE,
+         true},
+        {"opengl", SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE, false},  // declined
+        // SDL's software renderer claims vertical sync and does not wait.
+        {"software", SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE,
+         false},
+        {"software", SDL_RENDERER_PRESENTVSYNC, false},
+        {nullptr, 0, false},  // no renderer: the zeroed info
+    };
+    for (const RendererCase& c : cases) {
+        SDL_RendererInfo info{};
+        info.name = c.name;
+        info.flags = c.flags;
+        SCOPED_TRACE(testing::Message() << (c.name ? c.name : "none") << " flags " << c.flags);
+        EXPECT_EQ(rendererWaitsForDisplay(info), c.waits);
+    }
+}
+
+TEST(RendererVsync, TheSoftwareFallbackDoesNotWait)
+{
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* w = SDL_CreateWindow("", 0, 0, 76, 65, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(w, nullptr) << SDL_GetError();
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    ASSERT_NE(r, nullptr) << SDL_GetError();
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(r, &info), 0);
+    EXPECT_FALSE(rendererWaitsForDisplay(info)) << info.name << " flags " << info.flags;
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(w);
+    SDL_Quit();
+}
+
+}  // namespace
