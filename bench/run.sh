@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Runs every benchmark against one build folder (./build.sh bench calls it as
+# ./bench/run.sh build-bench) and prints each one's results and targets:
+#
+#   1. dealing:  deal_bench, the model against the literal reading
+#   2. drawing:  render_bench, one full redraw against clear + copy + present
+#   3. the running game, idle and while a drag is held, per renderer:
+#                CPU share of one core and redraws per second
+#   4. pelmo --testmode as a whole process: wall time and peak memory
+#
+# Parts 3 and 4 run the real executable on a private Xvfb (never on the
+# desktop's display: the drag moves the pointer). Part 2 needs no display.
+#
+#   bench/run.sh BUILD_DIR [deal|render|live|testmode ...]   (default: all)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${1:?usage: bench/run.sh BUILD_DIR [deal|render|live|testmode ...]}
+shift
+parts=("$@")
+[ ${#parts[@]} -eq 0 ] && parts=(deal render live testmode)
+pelmo=$build/src/pelmo
+counter=$(realpath "$build/bench/present_counter.so")
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+idleSeconds=${PELMO_BENCH_IDLE_SECONDS:-10}
+dragSeconds=${PELMO_BENCH_DRAG_SECONDS:-5}
+
+heading() { printf '\n== %s\n\n' "$*"; }
+
+# CPU time of all threads of a process so far, in nanoseconds.
+cpuNanoseconds() {
+    local total=0 run
+    for task in /proc/"$1"/task/*/schedstat; do
+        read -r run _ < "$task" 2>/dev/null || continue
+        total=$((total + run))
+    done
+    echo "$total"
+}
+
+# The presents counted so far by present_counter.so in file $1.
+presents() { od -An -t u8 -N 8 "$1" | tr -d ' '; }
+rendererNote() {
+    local vsync driver
+    vsync=$(od -An -t u4 -j 8 -N 4 "$1" | tr -d ' ')
+    driver=$(dd if="$1" bs=1 skip=12 count=20 2>/dev/null | tr -d '\0')
+    echo "renderer $driver, vsync reported: $([ "$vsync" = 1 ] && echo yes || echo no)"
+}
+
+# live DRIVER: starts pelmo with that render driver on the current display and
+# measures the idle game and a held drag.
+live() {
+    local driver=$1 file=$tmp/presents-$driver pid wid
+    rm -f "$file"
+    SDL_RENDER_DRIVER=$driver SDL_AUDIODRIVER=dummy LD_PRELOAD=$counter \
+        PELMO_PRESENT_COUNTER=$file "$pelmo" >"$tmp/log-$driver" 2>&1 &
+    pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+    if [ -z "$wid" ]; then
+        echo "$driver: the window did not appear"; kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        return
+    fi
+    sleep 1  # past the first frames and the window's settling
+    echo "$driver: $(rendererNote "$file")"
+
+    local cpu0 p0 t0 cpu1 p1 t1
+    cpu0=$(cpuNanoseconds "$pid"); p0=$(presents "$file"); t0=$(date +%s%N)
+    sleep "$idleSeconds"
+    cpu1=$(cpuNanoseconds "$pid"); p1=$(presents "$file"); t1=$(date +%s%N)
+    awk -v c=$((cpu1 - cpu0)) -v p=$((p1 - p0)) -v t=$((t1 - t0)) -v d="$driver" 'BEGIN {
+        share = 100 * c / t
+        printf "%s idle: %.2f %% of one core over %.1f s, %d redraws   (target: <= 1 %%) %s\n",
+               d, share, t / 1e9, p, share <= 1 ? "held" : "NOT HELD" }'
+
+    # Press the top card of the first column, then keep moving it a few
+    # units at a time for the whole measurement, as a hand would.
+    local x=64 y=260 moves=() n
+    xdotool mousemove --window "$wid" $x $y sleep 0.2 mousedown 1 \
+        mousemove --window "$wid" $((x + 8)) $((y + 8)) sleep 0.3
+    n=$((dragSeconds * 50))
+    for ((i = 0; i < n; i++)); do
+        moves+=(mousemove --window "$wid" $((x + 8 + (i % 40) * 2)) $((y + 8 + (i % 20))) sleep 0.02)
+    done
+    cpu0=$(cpuNanoseconds "$pid"); p0=$(presents "$file"); t0=$(date +%s%N)
+    xdotool "${moves[@]}"
+    cpu1=$(cpuNanoseconds "$pid"); p1=$(presents "$file"); t1=$(date +%s%N)
+    xdotool mouseup 1
+    awk -v c=$((cpu1 - cpu0)) -v p=$((p1 - p0)) -v t=$((t1 - t0)) -v d="$driver" 'BEGIN {
+        share = 100 * c / t; rate = p / (t / 1e9)
+        printf "%s drag: %.0f redraws/s, %.1f %% of one core over %.1f s, %.2f ms CPU per redraw\n",
+               d, rate, share, t / 1e9, p ? c / p / 1e6 : 0 }'
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+testmode() {
+    local driver=$1 out=$tmp/time-$1
+    if SDL_RENDER_DRIVER=$driver SDL_AUDIODRIVER=dummy /usr/bin/time -v -o "$out" \
+        "$pelmo" --testmode >"$tmp/testmode-log" 2>&1; then status=passed; else status="FAILED (exit $?)"; fi
+    awk -v d="$driver" -v s="$status" -F': ' '
+        /Elapsed \(wall clock\)/ { wall = $2 }
+        /Maximum resident set size/ { rss = $2 }
+        END { printf "pelmo --testmode, %s renderer: %s, wall %s, peak RSS %.1f MiB\n", d, s, wall, rss / 1024 }' "$out"
+}
+
+for part in "${parts[@]}"; do
+    case "$part" in
+    deal)
+        heading "Dealing: seeds 1-2000, draw counts 1 and 3, model against the literal reading"
+        "$build/bench/deal_bench" --benchmark_counters_tabular=true
+        ;;
+    render)
+        heading "Drawing: one full redraw against the floor (no display: dummy and offscreen video drivers)"
+        "$build/bench/render_bench" \
+            --benchmark_counters_tabular=true
+        ;;
+    live)
+        heading "The running game: idle ${idleSeconds} s, then a held drag for ${dragSeconds} s (private Xvfb)"
+        if [ -z "${PELMO_BENCH_XVFB:-}" ]; then
+            PELMO_BENCH_XVFB=1 xvfb-run -a -s "-screen 0 1920x1600x24 -noreset" "$0" "$build" live
+        else
+            live software
+            live opengl
+        fi
+        ;;
+    testmode)
+        heading "pelmo --testmode as a whole process (private Xvfb)"
+        if [ -z "${PELMO_BENCH_XVFB:-}" ]; then
+            PELMO_BENCH_XVFB=1 xvfb-run -a -s "-screen 0 1920x1600x24 -noreset" "$0" "$build" testmode
+            start=$(date +%s%N)
+            xvfb-run -a -s "-screen 0 1920x1600x24 -noreset" "$pelmo" --testmode >/dev/null 2>&1 || true
+            awk -v t=$(( $(date +%s%N) - start )) 'BEGIN {
+                printf "xvfb-run -a pelmo --testmode, including the X server: wall %.2f s\n", t / 1e9 }'
+        else
+            testmode software
+            testmode opengl
+        fi
+        ;;
+    *)
+        echo "unknown part: $part" >&2
+        exit 2
+        ;;
+    esac
+done
