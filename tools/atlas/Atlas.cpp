@@ -1,0 +1,86 @@
+#include "Atlas.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "CardArt.h"
+#include "Palette.h"
+
+namespace {
+
+std::uint32_t* pixel(cairo_surface_t* image, int x, int y)
+{
+    unsigned char* data = cairo_image_surface_get_data(image);
+    return reinterpret_cast<std::uint32_t*>(data + y * cairo_image_surface_get_stride(image)) + x;
+}
+
+// Lays a premultiplied card over the green table. A pixel the card does not
+// touch at all (alpha 0) keeps the table colour exactly, so the outside of
+// every rounded outline is pure (0, 128, 0) however the edge is smoothed.
+void compositeOnTable(cairo_surface_t* card, cairo_surface_t* atlas, int left, int top)
+{
+    cairo_surface_flush(card);
+    for (int y = 0; y < cellHeight; ++y) {
+        for (int x = 0; x < cellWidth; ++x) {
+            const std::uint32_t src = *pixel(card, x, y);
+            const std::uint32_t a = src >> 24;
+            std::uint32_t out = 0xff000000;
+            for (int channel = 0; channel < 3; ++channel) {
+                const int shift = 16 - 8 * channel;
+                const std::uint32_t c = (src >> shift) & 0xff;
+                const std::uint32_t table = static_cast<std::uint32_t>(tableGreen[channel]);
+                const std::uint32_t mixed = c + (table * (255 - a) + 127) / 255;
+                out |= (mixed > 255 ? 255 : mixed) << shift;
+            }
+            *pixel(atlas, left + x, top + y) = out;
+        }
+    }
+    cairo_surface_mark_dirty(atlas);
+}
+
+void paintTable(cairo_surface_t* atlas)
+{
+    cairo_t* cr = cairo_create(atlas);
+    cairo_set_source_rgb(cr, tableGreen[0] / 255.0, tableGreen[1] / 255.0, tableGreen[2] / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+}
+
+}  // namespace
+
+cairo_surface_t* renderAtlas()
+{
+    cairo_surface_t* atlas =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, atlasColumns * cellWidth, atlasRows * cellHeight);
+    paintTable(atlas);
+    cairo_surface_flush(atlas);
+
+    auto place = [&](int column, int row, auto draw) {
+        cairo_surface_t* card = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cellWidth, cellHeight);
+        cairo_t* cr = cairo_create(card);
+        draw(cr);
+        cairo_destroy(cr);
+        compositeOnTable(card, atlas, column * cellWidth, row * cellHeight);
+        cairo_surface_destroy(card);
+    };
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 1; rank <= 13; ++rank)
+            place(rank - 1, suit, [&](cairo_t* cr) { drawCardFace(cr, suit, rank); });
+    place(0, 4, [](cairo_t* cr) { drawCardBack(cr); });
+    return atlas;
+}
+
+cairo_surface_t* scaledCopy(cairo_surface_t* image, double factor)
+{
+    const int w = static_cast<int>(std::lround(cairo_image_surface_get_width(image) * factor));
+    const int h = static_cast<int>(std::lround(cairo_image_surface_get_height(image) * factor));
+    cairo_surface_t* out = cairo_image_surface_create(cairo_image_surface_get_format(image), w, h);
+    cairo_t* cr = cairo_create(out);
+    cairo_scale(cr, factor, factor);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return out;
+}
