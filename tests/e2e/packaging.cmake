@@ -7,5 +7,11 @@ add_test(NAME packaging.metainfo
                  ${PROJECT_BINARY_DIR}/packaging/de.pelmo.Solitaer.metainfo.xml)
 add_test(NAME packaging.manpage
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging-manpage.sh ${packaging}/pelmo.6)
+add_test(NAME packaging.install
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging-install.sh ${PROJECT_BINARY_DIR})
+add_test(NAME packaging.deb
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging-deb.sh ${PROJECT_BINARY_DIR})
+add_test(NAME packaging.window_icon
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging-window-icon.sh $<TARGET_FILE:pelmo>)
 # desktop-file-validate reports problems but exits 0 on some of them.
 set_tests_properties(packaging.desktop_entry PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning")
