@@ -1,0 +1,285 @@
+// The solver: a greedy walk that commits, in every position, to the first
+// candidate step (in a fixed order of preference) that leads to a position
+// not seen before, until the game is won, nothing new can be reached, or the
+// step limit is hit. The order of the candidates decides which certificate
+// comes out, and so which deals the dealer accepts.
+//
+// The walk plays on a compact table and takes every rejected trial back
+// instead of copying the state; since a taken-back trial leaves the table as
+// it was, trying the candidates as they are generated visits them in exactly
+// the order of the full list.
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#include "PositionSet.h"
+#include "Solitaire.h"
+#include "Table.h"
+
+namespace sol {
+
+std::string Game::position(const State& state)
+{
+    std::string key;
+    for (const Pile& pile : state.piles) {
+        for (const Card& c : pile)
+            key += static_cast<char>(26 * c.suit + 2 * c.rank - 1 + (c.up ? 1 : 0));
+        key += '\0';
+    }
+    return key;
+}
+
+namespace {
+
+// Sources of cards in the order they are offered: the waste, then the
+// columns left to right. Foundations are never a source in the walk.
+constexpr std::array<int, 8> sources = {1, 6, 7, 8, 9, 10, 11, 12};
+
+class Walk {
+public:
+    Walk(const Table& table, int drawCount, bool foundationsOnly, PositionSet& seen,
+         std::vector<Game::Step>& path)
+        : t_(table), drawCount_(drawCount), foundationsOnly_(foundationsOnly), seen_(seen),
+          path_(path)
+    {
+        for (int p = 6; p <= 12; ++p)
+            findRun(p);
+    }
+
+    bool run()
+    {
+        seen_.clear();
+        key_.fill(0);
+        t_.key(key_.data());
+        seen_.insert(key_.data());
+        // A win on the last allowed step still counts.
+        for (int steps = 0; steps < maxSteps && !t_.won(); ++steps)
+            if (!step())
+                break;
+        return t_.won();
+    }
+
+private:
+    // Plays the first candidate that reaches an unseen position. A rejected
+    // trial is taken back, so what is worked out from the position at the
+    // start of a phase stays valid for all of its trials.
+    bool step()
+    {
+        if (foundationMoves())
+            return true;
+        if (!foundationsOnly_ && tableauMoves())
+            return true;
+        if (t_.size[0] > 0 || t_.size[1] > 0)
+            return tryDraw();
+        return false;
+    }
+
+    // Waste first, then the columns left to right; for each the foundations
+    // left to right, so an ace takes the leftmost empty one.
+    bool foundationMoves()
+    {
+        // The one byte each non-empty foundation accepts: the next rank of
+        // its suit, face up (none above a king). Empty ones take any ace.
+        std::array<int, 6> accepts{};
+        unsigned empty = 0;
+        for (int d = 2; d <= 5; ++d) {
+            if (t_.size[d] == 0) {
+                empty |= 1u << d;
+                continue;
+            }
+            const CardByte f = t_.top(d);
+            accepts[d] = byteCodes.rank[f] == 13 ? -1 : (faceUp(f) ? f - 1 : f) + 3;
+        }
+        for (int p : sources) {
+            if (t_.size[p] == 0)
+                continue;
+            const CardByte c = t_.top(p);
+            if (!faceUp(c))
+                continue;
+            unsigned targets = byteCodes.rank[c] == 1 ? empty : 0;
+            for (int d = 2; d <= 5; ++d)
+                targets |= accepts[d] == c ? 1u << d : 0;
+            for (; targets != 0; targets &= targets - 1)
+                if (tryMove(p, t_.size[p] - 1, std::countr_zero(targets)))
+                    return true;
+        }
+        return false;
+    }
+
+    // Two passes: first the moves that uncover a face-down card, then the
+    // rest; within a pass waste first, columns left to right, and in a
+    // column the longest run first.
+    bool tableauMoves()
+    {
+        // Columns (bit d - 6) whose face-up top takes a card wanting a code.
+        onto_.fill(0);
+        empty_ = 0;
+        for (int d = 6; d <= 12; ++d) {
+            if (t_.size[d] == 0)
+                empty_ |= columnBit(d);
+            else if (faceUp(t_.top(d)))
+                onto_[byteCodes.standing[t_.top(d)]] |= columnBit(d);
+        }
+        const auto revealing = [&](int p) {
+            return runStart_[p] > 0 && !faceUp(t_.cards[p][runStart_[p] - 1]);
+        };
+
+        for (int p = 6; p <= 12; ++p)
+            if (revealing(p) && toColumns(p, runStart_[p]))
+                return true;
+
+        if (t_.size[1] > 0 && faceUp(t_.top(1)) && toColumns(1, t_.size[1] - 1))
+            return true;
+        for (int p = 6; p <= 12; ++p) {
+            if (runStart_[p] < 0)
+                continue;
+            for (int i = revealing(p) ? runStart_[p] + 1 : runStart_[p]; i < t_.size[p]; ++i)
+                if (toColumns(p, i))
+                    return true;
+        }
+        return false;
+    }
+
+    static unsigned columnBit(int d) { return 1u << (d - 6); }
+
+    // Destinations left to right.
+    bool toColumns(int p, int i)
+    {
+        const CardByte c = t_.cards[p][i];
+        unsigned targets = onto_[byteCodes.wanted[c]];
+        // A king may start an empty column, but a whole column is never
+        // moved onto one (that would only swap two columns).
+        if (byteCodes.rank[c] == 13 && !(p >= 6 && i == 0))
+            targets |= empty_;
+        if (p >= 6)
+            targets &= ~columnBit(p);
+        for (; targets != 0; targets &= targets - 1)
+            if (tryMove(p, i, 6 + std::countr_zero(targets)))
+                return true;
+        return false;
+    }
+
+    // The lowest index of the face-up run on top of column p (the cards that
+    // may be picked up), or -1 when none may. Kept for every column and
+    // found again only for the columns a committed move changes.
+    void findRun(int p)
+    {
+        const int n = t_.size[p];
+        if (n == 0 || !faceUp(t_.top(p))) {
+            runStart_[p] = -1;
+            return;
+        }
+        int i = n - 1;
+        while (i > 0 && faceUp(t_.cards[p][i - 1]) &&
+               byteCodes.standing[t_.cards[p][i - 1]] == byteCodes.wanted[t_.cards[p][i]])
+            --i;
+        runStart_[p] = i;
+    }
+
+    // Plays the move; keeps it if it reaches an unseen position, else takes
+    // it back.
+    bool tryMove(int p, int i, int d)
+    {
+        const int k = t_.size[p] - i;
+        t_.copyCards(p, i, d, t_.size[d], k);
+        t_.size[d] += k;
+        t_.size[p] = i;
+        const bool turn = p >= 6 && i > 0 && !faceUp(t_.cards[p][i - 1]);
+        if (turn)
+            ++t_.cards[p][i - 1];
+
+        if (commit({p, i, d})) {
+            if (p >= 6)
+                findRun(p);
+            if (d >= 6)
+                findRun(d);
+            return true;
+        }
+
+        if (turn)
+            --t_.cards[p][i - 1];
+        t_.size[d] -= k;
+        t_.copyCards(d, t_.size[d], p, i, k);
+        t_.size[p] = i + k;
+        return false;
+    }
+
+    bool tryDraw()
+    {
+        auto& stock = t_.cards[0];
+        auto& waste = t_.cards[1];
+        const auto savedStock = stock;
+        const auto savedWaste = waste;
+        const int stockSize = t_.size[0];
+        const int wasteSize = t_.size[1];
+
+        if (stockSize == 0) {
+            // Recycle: the waste turned over, face down.
+            for (int j = 0; j < wasteSize; ++j) {
+                const CardByte c = waste[wasteSize - 1 - j];
+                stock[j] = faceUp(c) ? static_cast<CardByte>(c - 1) : c;
+            }
+            t_.size[0] = wasteSize;
+            t_.size[1] = 0;
+        } else {
+            const int n = drawCount_ < stockSize ? (drawCount_ < 0 ? 0 : drawCount_) : stockSize;
+            for (int j = 0; j < n; ++j) {
+                const CardByte c = stock[stockSize - 1 - j];
+                waste[wasteSize + j] = faceUp(c) ? c : static_cast<CardByte>(c + 1);
+            }
+            t_.size[0] = stockSize - n;
+            t_.size[1] = wasteSize + n;
+        }
+
+        if (commit({0, 0, 0}))
+            return true;
+        stock = savedStock;
+        waste = savedWaste;
+        t_.size[0] = stockSize;
+        t_.size[1] = wasteSize;
+        return false;
+    }
+
+    bool commit(const Game::Step& step)
+    {
+        t_.key(key_.data());
+        if (!seen_.insert(key_.data()))
+            return false;
+        path_.push_back(step);
+        return true;
+    }
+
+    Table t_;
+    int drawCount_;
+    bool foundationsOnly_;
+    PositionSet& seen_;
+    std::vector<Game::Step>& path_;
+    std::array<CardByte, keyBufferBytes> key_{};
+    std::array<int, pileCount> runStart_{};
+    std::array<std::uint8_t, ByteCodes::codes> onto_{};
+    unsigned empty_ = 0;
+};
+
+}  // namespace
+
+// Expects a state made of cards of one deck (suits 0-3, ranks 1-13, at most
+// 52 cards in all), as every deal is; any other state gives false with an
+// empty path.
+bool Game::findSolution(std::vector<Step>& path, bool foundationsOnly) const
+{
+    path.clear();
+    Table table;
+    if (!table.load(state))
+        return false;
+
+    // One set per thread, reused walk after walk: no allocation per walk.
+    thread_local PositionSet seen;
+    path.reserve(maxSteps);
+    if (Walk(table, drawCount, foundationsOnly, seen, path).run())
+        return true;
+    path.clear();
+    return false;
+}
+
+}  // namespace sol
