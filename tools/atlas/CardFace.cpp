@@ -12,11 +12,11 @@ namespace {
 // card under the waste fan, the top 50 of one under a column's card.
 constexpr const char* rankLabels[14] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "B", "D", "K"};
 constexpr double indexCentreX = 18;
-constexpr double indexRankTop = 8;
+constexpr double indexRankTop = 7;
 constexpr double indexCapHeight = 22;
 constexpr double indexMaxWidth = 25;
-constexpr double indexSuitY = 42;
-constexpr double indexSuitSize = 8.5;
+constexpr double indexSuitY = 41.5;
+constexpr double indexSuitSize = 9.5;
 constexpr double borderWidth = 2;
 
 void drawIndex(cairo_t* cr, int suit, int rank)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <tuple>
+#include <utility>
 
 #include "CardArt.h"
 #include "Palette.h"
@@ -14,8 +15,8 @@ namespace {
 constexpr double panelLeft = 37, panelTop = 10;
 constexpr double panelRight = cellWidth - panelLeft, panelBottom = cellHeight - panelTop;
 // Where each half's emblem and small suit sit (the lower half is turned).
-constexpr double emblemX = 82, emblemY = 60;
-constexpr double cornerSuitX = 50, cornerSuitY = 24;
+constexpr double emblemX = 80, emblemY = 56, emblemScale = 1.2;
+constexpr double halfSuitX = 54, halfSuitY = 104;
 
 void outlined(cairo_t* cr, Rgb fill, Rgb line, double width)
 {
@@ -107,45 +108,74 @@ void flower(cairo_t* cr, int suit)
     }
 }
 
+// A point of the cubic Bézier curve p0 … p3 at t.
+std::pair<double, double> bezier(const double (&p)[4][2], double t)
+{
+    const double u = 1 - t;
+    const double w[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
+    double x = 0, y = 0;
+    for (int i = 0; i < 4; ++i)
+        x += w[i] * p[i][0], y += w[i] * p[i][1];
+    return {x, y};
+}
+
 void capAndFeather(cairo_t* cr, int suit)
 {
-    // The feather first, so the cap's crown overlaps its quill.
-    cairo_move_to(cr, 20, 6);
-    cairo_curve_to(cr, 20, -16, -2, -30, -31, -24);
-    cairo_curve_to(cr, -8, -16, 6, -10, 20, 6);
-    outlined(cr, gold, goldDark, 1.2);
-    cairo_move_to(cr, 20, 6);
-    cairo_curve_to(cr, 14, -14, -4, -22, -31, -24);
+    const Rgb cloth = suitColour(suit);
+    // The plume first: tucked behind the cap, it rises and sweeps back.
+    constexpr double quill[4][2] = {{6, -2}, {2, -20}, {12, -31}, {32, -32}};
+    cairo_move_to(cr, 1, -2);
+    cairo_curve_to(cr, -10, -24, 8, -38, 32, -32);
+    cairo_curve_to(cr, 20, -26, 13, -16, 13, -2);
+    cairo_close_path(cr);
+    outlined(cr, gold, goldDark, 1.1);
+    cairo_move_to(cr, quill[0][0], quill[0][1]);
+    cairo_curve_to(cr, quill[1][0], quill[1][1], quill[2][0], quill[2][1], quill[3][0], quill[3][1]);
     setColour(cr, goldDark);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
+    for (int i = 2; i < 8; ++i) {
+        const auto [x, y] = bezier(quill, i / 9.0);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x - 3.5, y - 4);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + 4, y + 2);
+    }
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
 
-    cairo_move_to(cr, -26, 8);
-    cairo_curve_to(cr, -28, -10, -8, -18, 6, -15);
-    cairo_curve_to(cr, 20, -12, 28, -4, 26, 8);
+    // The brim, then the soft crown of the cap above its jewelled band.
+    cairo_save(cr);
+    cairo_translate(cr, 0, 7);
+    cairo_scale(cr, 31, 7);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    outlined(cr, cloth, suitBlack, 1);
+    cairo_move_to(cr, -21, 3);
+    cairo_curve_to(cr, -27, -9, -14, -18, 0, -17);
+    cairo_curve_to(cr, 16, -18, 27, -9, 21, 3);
     cairo_close_path(cr);
-    outlined(cr, suitColour(suit), suitBlack, 1);
-    cairo_rectangle(cr, -28, 6, 56, 9);
-    outlined(cr, gold, goldDark, 1.2);
-    setColour(cr, suitColour(suit));
-    for (double x = -20; x <= 20; x += 10) {
-        cairo_arc(cr, x, 10.5, 2, 0, 2 * M_PI);
+    outlined(cr, cloth, suitBlack, 1);
+    cairo_move_to(cr, -14, -8);
+    cairo_curve_to(cr, -10, -13, -4, -14, 2, -14);
+    setColour(cr, ivory);
+    cairo_set_line_width(cr, 1.4);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, -22, -2, 44, 7);
+    outlined(cr, gold, goldDark, 1.1);
+    setColour(cr, cloth);
+    for (double x = -14; x <= 14.5; x += 9.33) {
+        cairo_arc(cr, x, 1.5, 1.9, 0, 2 * M_PI);
         cairo_fill(cr);
     }
-    // The brim.
-    cairo_move_to(cr, -30, 15);
-    cairo_curve_to(cr, -12, 21, 12, 21, 30, 15);
-    cairo_line_to(cr, 28, 19);
-    cairo_curve_to(cr, 12, 25, -12, 25, -28, 19);
-    cairo_close_path(cr);
-    outlined(cr, suitColour(suit), suitBlack, 1);
 }
 
 void drawHalf(cairo_t* cr, int suit, int rank)
 {
-    drawSuit(cr, suit, cornerSuitX, cornerSuitY, 8);
+    drawSuit(cr, suit, halfSuitX, halfSuitY, 9);
     cairo_save(cr);
     cairo_translate(cr, emblemX, emblemY);
+    cairo_scale(cr, emblemScale, emblemScale);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_new_path(cr);
     if (rank == 11)

@@ -35,39 +35,54 @@ const std::initializer_list<Pip> layouts[11] = {
     {{0, 0}, {2, 0}, {1, sixth}, {0, third}, {2, third}, {0, 2 * third}, {2, 2 * third}, {1, 5 * sixth}, {0, 1}, {2, 1}},
 };
 
-// The ace of spades: a large spade in a ring of fine dots and an engraved
-// ivory contour, the deck's signature card.
+// A leaf pointing along +x, from the origin to (length, 0).
+void leaf(cairo_t* cr, double length, double width)
+{
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, length * 0.3, -width, length * 0.7, -width, length, 0);
+    cairo_curve_to(cr, length * 0.7, width, length * 0.3, width, 0, 0);
+    cairo_close_path(cr);
+}
+
+// The ace of spades, the deck's signature card: a large spade with an
+// engraved ivory contour inside a double ring and a laurel wreath whose two
+// branches rise from the foot and meet above the tip.
 void drawAceOfSpades(cairo_t* cr)
 {
     constexpr double cx = cellWidth / 2.0, cy = cellHeight / 2.0;
+    constexpr double wreath = 60;
     setColour(cr, suitBlack);
-    cairo_set_line_width(cr, 1.6);
     cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, 58, 0, 2 * M_PI);
+    cairo_set_line_width(cr, 1.6);
+    cairo_arc(cr, cx, cy, 52, 0, 2 * M_PI);
     cairo_stroke(cr);
     cairo_set_line_width(cr, 0.8);
-    cairo_arc(cr, cx, cy, 53, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, 48, 0, 2 * M_PI);
     cairo_stroke(cr);
-    for (int i = 0; i < 36; ++i) {
-        const double a = i * M_PI / 18;
-        cairo_arc(cr, cx + 62.5 * std::cos(a), cy + 62.5 * std::sin(a), 1.5, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-    // Four leaves on the ring's diagonals.
-    for (int i = 0; i < 4; ++i) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_rotate(cr, M_PI / 4 + i * M_PI / 2);
-        cairo_move_to(cr, 50, 0);
-        cairo_curve_to(cr, 55, -5, 62, -5, 68, 0);
-        cairo_curve_to(cr, 62, 5, 55, 5, 50, 0);
-        cairo_restore(cr);
-        cairo_fill(cr);
+    for (int side : {-1, 1}) {
+        cairo_set_line_width(cr, 1.1);
+        if (side > 0)
+            cairo_arc(cr, cx, cy, wreath, M_PI / 2 + 0.35, M_PI / 2 + 2.85);
+        else
+            cairo_arc_negative(cr, cx, cy, wreath, M_PI / 2 - 0.35, M_PI / 2 - 2.85);
+        cairo_stroke(cr);
+        for (int i = 0; i < 11; ++i) {
+            const double a = M_PI / 2 + side * (0.45 + i * 0.235);
+            for (int out : {-1, 1}) {
+                cairo_save(cr);
+                cairo_translate(cr, cx + wreath * std::cos(a), cy + wreath * std::sin(a));
+                // Tangent toward the top of the wreath, tilted off the stem.
+                cairo_rotate(cr, a + side * M_PI / 2 - side * out * 0.6);
+                leaf(cr, 8.5, 2.6);
+                cairo_restore(cr);
+                cairo_fill(cr);
+            }
+        }
     }
 
-    drawSuit(cr, spades, cx, cy - 2, 40);
+    drawSuit(cr, spades, cx, cy - 2, 38);
     cairo_new_path(cr);
-    suitPath(cr, spades, cx, cy - 4, 31);
+    suitPath(cr, spades, cx, cy - 4, 29);
     setColour(cr, ivory);
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
