@@ -1,6 +1,6 @@
 // Drawing of one card in the coordinates of its atlas cell: 160 × 224 units,
-// origin top-left. Everything is clipped to the card's rounded outline, so
-// the caller's background shows outside it untouched.
+// origin top-left. Nothing is drawn outside the card's rounded outline, so
+// the caller's background shows there untouched.
 #pragma once
 
 #include <cairo.h>

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr double margin = 8;
-constexpr double latticeStep = 10;
+constexpr double latticeStep = 12;
 
 void rosette(cairo_t* cr, double cx, double cy)
 {
@@ -53,17 +53,28 @@ void drawCardBack(cairo_t* cr)
     cairo_clip_preserve(cr);
     setColour(cr, backBlue);
     cairo_fill(cr);
-    // Two sets of diagonals; both start on a multiple of the step so the
-    // pattern is symmetric about the card's centre.
+    // Two sets of diagonals crossing at the card's centre, so the lattice is
+    // symmetric under the half turn, with a pale dot in every diamond.
+    constexpr double cx = cellWidth / 2.0, cy = cellHeight / 2.0;
+    constexpr double reach = cellWidth + cellHeight;
     setColour(cr, backLine);
-    cairo_set_line_width(cr, 1.2);
-    for (double d = -cellHeight; d <= cellWidth + cellHeight; d += latticeStep) {
-        cairo_move_to(cr, d, 0);
-        cairo_line_to(cr, d + cellHeight, cellHeight);
-        cairo_move_to(cr, d + cellHeight, 0);
-        cairo_line_to(cr, d, cellHeight);
+    cairo_set_line_width(cr, 1.8);
+    for (double k = -reach; k <= reach; k += latticeStep) {
+        cairo_move_to(cr, cx + k - reach, cy - reach);
+        cairo_line_to(cr, cx + k + reach, cy + reach);
+        cairo_move_to(cr, cx + k + reach, cy - reach);
+        cairo_line_to(cr, cx + k - reach, cy + reach);
     }
     cairo_stroke(cr);
+    setColour(cr, backPale);
+    for (double a = -reach + latticeStep / 2; a < reach; a += latticeStep)
+        for (double b = -reach + latticeStep / 2; b < reach; b += latticeStep) {
+            const double x = cx + (a + b) / 2, y = cy + (b - a) / 2;
+            if (x > 0 && x < cellWidth && y > 0 && y < cellHeight) {
+                cairo_arc(cr, x, y, 1.2, 0, 2 * M_PI);
+                cairo_fill(cr);
+            }
+        }
     cairo_restore(cr);
 
     cairo_new_path(cr);

@@ -43,12 +43,13 @@ void cardOutlinePath(cairo_t* cr, double inset, double radius)
 
 void drawCardFace(cairo_t* cr, int suit, int rank)
 {
+    // Everything on a face lies inside the outline, so it needs no clip
+    // (which keeps the SVG icon free of clip paths).
     cairo_save(cr);
     cairo_new_path(cr);
     cardOutlinePath(cr, 0);
-    cairo_clip(cr);
     setColour(cr, ivory);
-    cairo_paint(cr);
+    cairo_fill(cr);
 
     if (rank == 1)
         drawAce(cr, suit);

@@ -99,6 +99,7 @@ bool writeIcons(const std::string& folder)
     const std::string svg = folder + "/pelmo.svg";
     cairo_surface_t* vector = cairo_svg_surface_create(svg.c_str(), designSize, designSize);
     cairo_svg_surface_restrict_to_version(vector, CAIRO_SVG_VERSION_1_1);
+    cairo_svg_surface_set_document_unit(vector, CAIRO_SVG_UNIT_PX);
     cairo_t* cr = cairo_create(vector);
     drawIcon(cr, designSize);
     cairo_destroy(cr);
