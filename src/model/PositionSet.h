@@ -56,14 +56,20 @@ private:
 
     static std::uint64_t hash(const CardByte* key)
     {
-        std::uint64_t h = 0x9e3779b97f4a7c15ull;
+        // Independent multiplies per word (no chain), then one final mix.
+        constexpr std::uint64_t odd[keyBytes / 8] = {
+            0x9e3779b97f4a7c15ull, 0xbf58476d1ce4e5b9ull, 0x94d049bb133111ebull,
+            0xff51afd7ed558ccdull, 0xc4ceb9fe1a85ec53ull, 0xd6e8feb86659fd93ull,
+            0xa0761d6478bd642full, 0xe7037ed1a0b428dbull, 0x8ebc6af09c88c6e3ull};
+        std::uint64_t h = 0;
         for (int w = 0; w < keyBytes / 8; ++w) {
             std::uint64_t word;
             std::memcpy(&word, key + 8 * w, 8);
-            h = (h ^ word) * 0xff51afd7ed558ccdull;
-            h ^= h >> 29;
+            h += (word ^ (word >> 29)) * odd[w];
         }
-        return h ^ (h >> 32);
+        h ^= h >> 32;
+        h *= 0xd6e8feb86659fd93ull;
+        return h ^ (h >> 29);
     }
 
     std::array<std::uint32_t, slots> stamps_{};

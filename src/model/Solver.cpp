@@ -8,6 +8,7 @@
 // instead of copying the state; since a taken-back trial leaves the table as
 // it was, trying the candidates as they are generated visits them in exactly
 // the order of the full list.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -45,13 +46,14 @@ public:
     {
         for (int p = 6; p <= 12; ++p)
             findRun(p);
+        findFoundationTargets();
     }
 
     bool run()
     {
         seen_.clear();
         key_.fill(0);
-        t_.key(key_.data());
+        t_.key(key_.data(), keyStarts_, 0);
         seen_.insert(key_.data());
         // A win on the last allowed step still counts.
         for (int steps = 0; steps < maxSteps && !t_.won(); ++steps)
@@ -79,32 +81,47 @@ private:
     // left to right, so an ace takes the leftmost empty one.
     bool foundationMoves()
     {
-        // The one byte each non-empty foundation accepts: the next rank of
-        // its suit, face up (none above a king). Empty ones take any ace.
-        std::array<int, 6> accepts{};
-        unsigned empty = 0;
-        for (int d = 2; d <= 5; ++d) {
-            if (t_.size[d] == 0) {
-                empty |= 1u << d;
-                continue;
-            }
-            const CardByte f = t_.top(d);
-            accepts[d] = byteCodes.rank[f] == 13 ? -1 : (faceUp(f) ? f - 1 : f) + 3;
-        }
         for (int p : sources) {
             if (t_.size[p] == 0)
                 continue;
-            const CardByte c = t_.top(p);
-            if (!faceUp(c))
-                continue;
-            unsigned targets = byteCodes.rank[c] == 1 ? empty : 0;
-            for (int d = 2; d <= 5; ++d)
-                targets |= accepts[d] == c ? 1u << d : 0;
-            for (; targets != 0; targets &= targets - 1)
+            for (unsigned targets = foundationsFor_[t_.top(p)]; targets != 0; targets &= targets - 1)
                 if (tryMove(p, t_.size[p] - 1, std::countr_zero(targets)))
                     return true;
         }
         return false;
+    }
+
+    // For every key byte, the foundations (bit d) that take it: a non-empty
+    // foundation the next rank of its suit face up (none above a king), an
+    // empty one any face-up ace. Changes only when a foundation does.
+    void findFoundationTargets()
+    {
+        foundationsFor_.fill(0);
+        for (int d = 2; d <= 5; ++d) {
+            if (t_.size[d] == 0) {
+                for (int suit = 0; suit < 4; ++suit)
+                    foundationsFor_[cardByte(suit, 1, true)] |= static_cast<std::uint8_t>(1u << d);
+                continue;
+            }
+            const CardByte f = t_.top(d);
+            if (byteCodes.rank[f] != 13)
+                foundationsFor_[(faceUp(f) ? f - 1 : f) + 3] |= static_cast<std::uint8_t>(1u << d);
+        }
+    }
+
+    // For every tableau code, the columns (bit d - 6) whose face-up top takes
+    // a card wanting it, and the empty columns. Changes only when a column
+    // does.
+    void findColumnTargets()
+    {
+        onto_.fill(0);
+        empty_ = 0;
+        for (int d = 6; d <= 12; ++d) {
+            if (t_.size[d] == 0)
+                empty_ |= columnBit(d);
+            else if (faceUp(t_.top(d)))
+                onto_[byteCodes.standing[t_.top(d)]] |= static_cast<std::uint8_t>(columnBit(d));
+        }
     }
 
     // Two passes: first the moves that uncover a face-down card, then the
@@ -112,14 +129,9 @@ private:
     // column the longest run first.
     bool tableauMoves()
     {
-        // Columns (bit d - 6) whose face-up top takes a card wanting a code.
-        onto_.fill(0);
-        empty_ = 0;
-        for (int d = 6; d <= 12; ++d) {
-            if (t_.size[d] == 0)
-                empty_ |= columnBit(d);
-            else if (faceUp(t_.top(d)))
-                onto_[byteCodes.standing[t_.top(d)]] |= columnBit(d);
+        if (columnsChanged_) {
+            findColumnTargets();
+            columnsChanged_ = false;
         }
         const auto revealing = [&](int p) {
             return runStart_[p] > 0 && !faceUp(t_.cards[p][runStart_[p] - 1]);
@@ -189,11 +201,14 @@ private:
         if (turn)
             ++t_.cards[p][i - 1];
 
-        if (commit({p, i, d})) {
+        if (commit({p, i, d}, std::min(p, d))) {
             if (p >= 6)
                 findRun(p);
             if (d >= 6)
                 findRun(d);
+            if (d <= 5)
+                findFoundationTargets();
+            columnsChanged_ = columnsChanged_ || p >= 6 || d >= 6;
             return true;
         }
 
@@ -232,7 +247,7 @@ private:
             t_.size[1] = wasteSize + n;
         }
 
-        if (commit({0, 0, 0}))
+        if (commit({0, 0, 0}, 0))
             return true;
         stock = savedStock;
         waste = savedWaste;
@@ -241,11 +256,17 @@ private:
         return false;
     }
 
-    bool commit(const Game::Step& step)
+    // Keeps the step when its position is new. A step changes no pile below
+    // `lowest`, so the key is rebuilt only from there (or from where an
+    // earlier rejected trial left it stale).
+    bool commit(const Game::Step& step, int lowest)
     {
-        t_.key(key_.data());
-        if (!seen_.insert(key_.data()))
+        t_.key(key_.data(), keyStarts_, std::min(lowest, keyCurrentBelow_));
+        if (!seen_.insert(key_.data())) {
+            keyCurrentBelow_ = lowest;  // the trial is about to be taken back
             return false;
+        }
+        keyCurrentBelow_ = pileCount;
         path_.push_back(step);
         return true;
     }
@@ -255,10 +276,16 @@ private:
     bool foundationsOnly_;
     PositionSet& seen_;
     std::vector<Game::Step>& path_;
+    // The key of the table as last built, correct for the piles below
+    // keyCurrentBelow_.
     std::array<CardByte, keyBufferBytes> key_{};
+    std::array<int, pileCount> keyStarts_{};
+    int keyCurrentBelow_ = pileCount;
     std::array<int, pileCount> runStart_{};
+    std::array<std::uint8_t, 106> foundationsFor_{};
     std::array<std::uint8_t, ByteCodes::codes> onto_{};
     unsigned empty_ = 0;
+    bool columnsChanged_ = true;
 };
 
 }  // namespace

@@ -99,17 +99,23 @@ struct Table {
 
     bool won() const { return size[2] + size[3] + size[4] + size[5] == deckSize; }
 
-    // The position key into a buffer of keyBufferBytes; the bytes from the
-    // key's end up to keyBytes come out zero. Moves keep the number of
+    // The position key into a buffer of keyBufferBytes, rewritten from pile
+    // `first` on: the bytes of the piles below it are in the buffer already,
+    // and starts[p] is where pile p begins (starts[0] is 0). The bytes from
+    // the key's end up to keyBytes come out zero. Moves keep the number of
     // cards, so all keys of one walk have the same length and comparing the
     // first keyBytes answers exactly as comparing the keys. Piles are copied
     // in whole words: what a word carries past a pile's end is overwritten
     // by the next pile, and past the last pile by the cleared tail.
-    void key(CardByte* out) const
+    void key(CardByte* buffer, std::array<int, pileCount>& starts, int first) const
     {
-        for (int p = 0; p < pileCount; ++p) {
+        CardByte* out = buffer + starts[first];
+        for (int p = first; p < pileCount; ++p) {
+            starts[p] = static_cast<int>(out - buffer);
+            // Most piles fit one word: copy it whatever the size.
             const CardByte* pile = cards[p].data();
-            for (int w = 0; w < size[p]; w += 8)
+            std::memcpy(out, pile, 8);
+            for (int w = 8; w < size[p]; w += 8)
                 std::memcpy(out + w, pile + w, 8);
             out += size[p];
             *out++ = 0;
