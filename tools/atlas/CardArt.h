@@ -13,7 +13,8 @@ constexpr double cornerRadius = 10;
 void cardOutlinePath(cairo_t* cr, double inset, double radius = cornerRadius);
 
 // suit 0–3 (spades, hearts, diamonds, clubs), rank 1–13 (ace to king).
-void drawCardFace(cairo_t* cr, int suit, int rank);
+// `borderWidth` in cell units; icons widen it so the edge stays a pixel wide.
+void drawCardFace(cairo_t* cr, int suit, int rank, double borderWidth = 2);
 void drawCardBack(cairo_t* cr);
 
 // The parts of a face, each drawn on the ivory card inside the clip.

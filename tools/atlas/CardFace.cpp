@@ -17,7 +17,6 @@ constexpr double indexCapHeight = 22;
 constexpr double indexMaxWidth = 25;
 constexpr double indexSuitY = 41.5;
 constexpr double indexSuitSize = 9.5;
-constexpr double borderWidth = 2;
 
 void drawIndex(cairo_t* cr, int suit, int rank)
 {
@@ -41,7 +40,7 @@ void cardOutlinePath(cairo_t* cr, double inset, double radius)
     cairo_close_path(cr);
 }
 
-void drawCardFace(cairo_t* cr, int suit, int rank)
+void drawCardFace(cairo_t* cr, int suit, int rank, double borderWidth)
 {
     // Everything on a face lies inside the outline, so it needs no clip
     // (which keeps the SVG icon free of clip paths).

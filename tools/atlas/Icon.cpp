@@ -74,7 +74,10 @@ void drawIcon(cairo_t* cr, double size)
         cairo_set_source_rgba(cr, 0, 0, 0, 0.28);
         cairo_fill(cr);
         cairo_restore(cr);
-        drawCardFace(cr, card.suit, 1);
+        // At least one pixel of border, so the cards stand out on a light panel.
+        double borderX = 1.2, borderY = 0;
+        cairo_device_to_user_distance(cr, &borderX, &borderY);
+        drawCardFace(cr, card.suit, 1, std::max(2.0, std::hypot(borderX, borderY)));
         cairo_restore(cr);
     }
 }
