@@ -16,7 +16,7 @@ constexpr double panelLeft = 37, panelTop = 10;
 constexpr double panelRight = cellWidth - panelLeft, panelBottom = cellHeight - panelTop;
 // Where each half's emblem and small suit sit (the lower half is turned).
 constexpr double emblemX = 80, emblemY = 56, emblemScale = 1.2;
-constexpr double halfSuitX = 54, halfSuitY = 104;
+constexpr double halfSuitX = 55, halfSuitY = 103;
 
 void outlined(cairo_t* cr, Rgb fill, Rgb line, double width)
 {
@@ -172,7 +172,7 @@ void capAndFeather(cairo_t* cr, int suit)
 
 void drawHalf(cairo_t* cr, int suit, int rank)
 {
-    drawSuit(cr, suit, halfSuitX, halfSuitY, 9);
+    drawSuit(cr, suit, halfSuitX, halfSuitY, 10.5);
     cairo_save(cr);
     cairo_translate(cr, emblemX, emblemY);
     cairo_scale(cr, emblemScale, emblemScale);
