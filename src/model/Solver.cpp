@@ -13,6 +13,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "PositionSet.h"
 #include "Solitaire.h"
@@ -301,9 +302,12 @@ bool Game::findSolution(std::vector<Step>& path, bool foundationsOnly) const
         return false;
 
     // One set per thread, reused walk after walk: no allocation per walk.
-    thread_local PositionSet seen;
+    // The set lives on the heap: in thread-local storage its tens of
+    // kilobytes would be reserved on the stack of every thread the program
+    // starts, and SDL's audio thread has only 64 KB.
+    thread_local const std::unique_ptr<PositionSet> seen = std::make_unique<PositionSet>();
     path.reserve(maxSteps);
-    if (Walk(table, drawCount, foundationsOnly, seen, path).run())
+    if (Walk(table, drawCount, foundationsOnly, *seen, path).run())
         return true;
     path.clear();
     return false;
