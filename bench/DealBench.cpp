@@ -105,6 +105,14 @@ void runDeals(benchmark::State& state, const std::string& side, const Dealer& de
     }
 }
 
+// Bytes handed out by malloc, counting the large blocks it maps by themselves
+// (the history's own array soon becomes one).
+std::size_t heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
 // Heap held by the history of a long game: every action keeps one whole
 // snapshot of the table by design, so this is the cost of a long session.
 void historyMemory(benchmark::State& state)
@@ -115,12 +123,12 @@ void historyMemory(benchmark::State& state)
         g.drawCount = 1;
         g.deal(42, dealCap);
         g.history.shrink_to_fit();
-        const std::size_t before = mallinfo2().uordblks;
+        const std::size_t before = heapInUse();
         // Draw through the stock again and again: each draw is one action and
         // one snapshot, with all 52 cards on the table throughout.
         for (int a = 0; a < actions; ++a)
             g.draw();
-        const std::size_t after = mallinfo2().uordblks;
+        const std::size_t after = heapInUse();
         benchmark::DoNotOptimize(g.history.data());
         state.counters["snapshots"] = static_cast<double>(g.history.size());
         state.counters["heap_kib"] = static_cast<double>(after - before) / 1024.0;

@@ -2,7 +2,10 @@
  * presents without touching the program: SDL_RenderPresent is wrapped and
  * bumps a counter in a shared file mapping that the script reads while the
  * program runs. SDL_CreateRenderer is wrapped as well, to note which driver
- * the program got and whether it presents with vertical sync.
+ * the program got and whether it presents with vertical sync, and, with
+ * PELMO_BENCH_NO_VSYNC set, to ask for a renderer without it (as the
+ * program's software fallback gets one: SDL_RENDER_VSYNC=0 does not switch
+ * it off for SDL's software renderer).
  *
  * The file named by PELMO_PRESENT_COUNTER holds one record: */
 #define _GNU_SOURCE
@@ -10,6 +13,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -56,6 +60,8 @@ SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags)
     static SDL_Renderer* (*real)(SDL_Window*, int, Uint32);
     if (!real)
         *(void**)&real = dlsym(RTLD_NEXT, "SDL_CreateRenderer");
+    if (getenv("PELMO_BENCH_NO_VSYNC"))
+        flags &= ~(Uint32)SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = real(window, index, flags);
     struct Record* r = record();
     SDL_RendererInfo info;

@@ -27,16 +27,21 @@ trap 'rm -rf "$tmp"' EXIT
 idleSeconds=${PELMO_BENCH_IDLE_SECONDS:-10}
 dragSeconds=${PELMO_BENCH_DRAG_SECONDS:-5}
 
-heading() { printf '\n== %s\n\n' "$*"; }
+# Parts 3 and 4 call this script again inside xvfb-run; the heading comes
+# from the outer call.
+heading() { [ -n "${PELMO_BENCH_XVFB:-}" ] || printf '\n== %s\n\n' "$*"; }
 
-# CPU time of all threads of a process so far, in nanoseconds.
+# CPU time of a process so far, in nanoseconds: "all-threads main-thread
+# sdl-audio-thread".
 cpuNanoseconds() {
-    local total=0 run
-    for task in /proc/"$1"/task/*/schedstat; do
-        read -r run _ < "$task" 2>/dev/null || continue
+    local total=0 main=0 audio=0 run task
+    for task in /proc/"$1"/task/*; do
+        read -r run _ < "$task/schedstat" 2>/dev/null || continue
         total=$((total + run))
+        [ "${task##*/}" = "$1" ] && main=$run
+        case $(cat "$task/comm" 2>/dev/null) in SDLAudio*) audio=$((audio + run)) ;; esac
     done
-    echo "$total"
+    echo "$total $main $audio"
 }
 
 # The presents counted so far by present_counter.so in file $1.
@@ -48,35 +53,41 @@ rendererNote() {
     echo "renderer $driver, vsync reported: $([ "$vsync" = 1 ] && echo yes || echo no)"
 }
 
-# live DRIVER: starts pelmo with that render driver on the current display and
-# measures the idle game and a held drag.
+# live NAME DRIVER VSYNC: starts pelmo with that render driver (and with
+# vertical sync as it asks for it, or without, through present_counter.so) on
+# the current display and measures the idle game and a held drag.
 live() {
-    local driver=$1 file=$tmp/presents-$driver pid wid
+    local name=$1 driver=$2 vsync=$3 pid wid
+    local file=$tmp/presents-$name
+    local vsyncHint=()
+    [ "$vsync" = off ] && vsyncHint=(PELMO_BENCH_NO_VSYNC=1)
     rm -f "$file"
-    SDL_RENDER_DRIVER=$driver SDL_AUDIODRIVER=dummy LD_PRELOAD=$counter \
-        PELMO_PRESENT_COUNTER=$file "$pelmo" >"$tmp/log-$driver" 2>&1 &
+    env "${vsyncHint[@]}" SDL_RENDER_DRIVER="$driver" SDL_AUDIODRIVER=dummy LD_PRELOAD="$counter" \
+        PELMO_PRESENT_COUNTER="$file" "$pelmo" >"$tmp/log-$name" 2>&1 &
     pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
     if [ -z "$wid" ]; then
-        echo "$driver: the window did not appear"; kill "$pid" 2>/dev/null || true
+        echo "$name: the window did not appear"; kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
         return
     fi
     sleep 1  # past the first frames and the window's settling
-    echo "$driver: $(rendererNote "$file")"
+    echo "$name: $(rendererNote "$file")"
 
     local cpu0 p0 t0 cpu1 p1 t1
     cpu0=$(cpuNanoseconds "$pid"); p0=$(presents "$file"); t0=$(date +%s%N)
     sleep "$idleSeconds"
     cpu1=$(cpuNanoseconds "$pid"); p1=$(presents "$file"); t1=$(date +%s%N)
-    awk -v c=$((cpu1 - cpu0)) -v p=$((p1 - p0)) -v t=$((t1 - t0)) -v d="$driver" 'BEGIN {
-        share = 100 * c / t
-        printf "%s idle: %.2f %% of one core over %.1f s, %d redraws   (target: <= 1 %%) %s\n",
-               d, share, t / 1e9, p, share <= 1 ? "held" : "NOT HELD" }'
+    awk -v c0="$cpu0" -v c1="$cpu1" -v p=$((p1 - p0)) -v t=$((t1 - t0)) -v d="$name" 'BEGIN {
+        split(c0, a, " "); split(c1, b, " ")
+        share = 100 * (b[1] - a[1]) / t
+        printf "%s idle: %.2f %% of one core over %.1f s (main thread %.2f %%, audio thread %.2f %%), %d redraws   (target: <= 1 %%) %s\n",
+               d, share, t / 1e9, 100 * (b[2] - a[2]) / t, 100 * (b[3] - a[3]) / t, p,
+               share <= 1 ? "held" : "NOT HELD" }'
 
     # Press the top card of the first column, then keep moving it a few
     # units at a time for the whole measurement, as a hand would.
-    local x=64 y=260 moves=() n
+    local x=64 y=260 moves=() n i
     xdotool mousemove --window "$wid" $x $y sleep 0.2 mousedown 1 \
         mousemove --window "$wid" $((x + 8)) $((y + 8)) sleep 0.3
     n=$((dragSeconds * 50))
@@ -87,16 +98,19 @@ live() {
     xdotool "${moves[@]}"
     cpu1=$(cpuNanoseconds "$pid"); p1=$(presents "$file"); t1=$(date +%s%N)
     xdotool mouseup 1
-    awk -v c=$((cpu1 - cpu0)) -v p=$((p1 - p0)) -v t=$((t1 - t0)) -v d="$driver" 'BEGIN {
-        share = 100 * c / t; rate = p / (t / 1e9)
-        printf "%s drag: %.0f redraws/s, %.1f %% of one core over %.1f s, %.2f ms CPU per redraw\n",
-               d, rate, share, t / 1e9, p ? c / p / 1e6 : 0 }'
+    awk -v c0="$cpu0" -v c1="$cpu1" -v p=$((p1 - p0)) -v t=$((t1 - t0)) -v d="$name" -v v="$vsync" 'BEGIN {
+        split(c0, a, " "); split(c1, b, " ")
+        share = 100 * (b[1] - a[1]) / t; rate = p / (t / 1e9)
+        limit = v == "off" ? "<= 250/s, the 4 ms sleep" : "<= one per refresh"
+        printf "%s drag: %.0f redraws/s (target: %s), %.1f %% of one core (main thread %.1f %%) over %.1f s, %.2f ms CPU per redraw\n",
+               d, rate, limit, share, 100 * (b[2] - a[2]) / t, t / 1e9, p ? (b[1] - a[1]) / p / 1e6 : 0 }'
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
 
 testmode() {
-    local driver=$1 out=$tmp/time-$1
+    local driver=$1 status
+    local out=$tmp/time-$driver
     if SDL_RENDER_DRIVER=$driver SDL_AUDIODRIVER=dummy /usr/bin/time -v -o "$out" \
         "$pelmo" --testmode >"$tmp/testmode-log" 2>&1; then status=passed; else status="FAILED (exit $?)"; fi
     awk -v d="$driver" -v s="$status" -F': ' '
@@ -121,8 +135,10 @@ for part in "${parts[@]}"; do
         if [ -z "${PELMO_BENCH_XVFB:-}" ]; then
             PELMO_BENCH_XVFB=1 xvfb-run -a -s "-screen 0 1920x1600x24 -noreset" "$0" "$build" live
         else
-            live software
-            live opengl
+            live software software on
+            live software-novsync software off
+            live opengl opengl on
+            live opengl-novsync opengl off
         fi
         ;;
     testmode)
