@@ -13,15 +13,17 @@ namespace sol {
 // Uniform integer in [a, b] (b - a + 1 below 2^32) by Lemire's nearly
 // divisionless method: the high half of output * range, with outputs whose
 // low half falls in the biased sliver rejected.
-inline std::uint32_t boundedRandom(std::mt19937& rng, std::uint32_t a, std::uint32_t b)
+// The dealer passes its std::mt19937; any source of 32-bit outputs works.
+template <class Engine>
+std::uint32_t boundedRandom(Engine& rng, std::uint32_t a, std::uint32_t b)
 {
     const std::uint32_t range = b - a + 1;
-    std::uint64_t m = std::uint64_t{rng()} * range;
+    std::uint64_t m = std::uint64_t{static_cast<std::uint32_t>(rng())} * range;
     auto low = static_cast<std::uint32_t>(m);
     if (low < range) {
         const std::uint32_t threshold = (0u - range) % range;  // 2^32 mod range
         while (low < threshold) {
-            m = std::uint64_t{rng()} * range;
+            m = std::uint64_t{static_cast<std::uint32_t>(rng())} * range;
             low = static_cast<std::uint32_t>(m);
         }
     }
@@ -32,8 +34,8 @@ inline std::uint32_t boundedRandom(std::mt19937& rng, std::uint32_t a, std::uint
 // swap partners of two consecutive positions: position 1 first on its own,
 // then positions i and i + 1 for i = 2, 4, ..., 50 from one draw in
 // [0, (i + 1)(i + 2) - 1], split as quotient and remainder by i + 2.
-template <class Deck>
-void pairedShuffle(std::mt19937& rng, Deck& cards)
+template <class Engine, class Deck>
+void pairedShuffle(Engine& rng, Deck& cards)
 {
     using std::swap;
     swap(cards[1], cards[boundedRandom(rng, 0, 1)]);
