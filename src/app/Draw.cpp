@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Geometry.h"
@@ -15,6 +16,37 @@ namespace {
 constexpr int cellWidth = 2 * CW;
 constexpr int cellHeight = 2 * CH;
 constexpr int backRow = 4;
+
+// The first frame-buffer pixel at or after board coordinate b: the one whose
+// centre a filled rectangle starting at b covers.
+int pixelEdge(int b, float scale) { return static_cast<int>(std::ceil(static_cast<float>(b) * scale - 0.5f)); }
+
+// A line one unit thick is thinner than a pixel below scale 1, and SDL's
+// rasteriser then drops it on every other row; at fractional scales it
+// comes out one or two pixels thick by position. So a straight line is
+// filled in pixels: the unit rows (or columns) it covers, at least one pixel,
+// on the same pixel edges as the rectangles and cards beside it.
+void straightLine(int x, int y, int xx, int yy)
+{
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    const int left = pixelEdge(std::min(x, xx), sx);
+    const int right = std::max(pixelEdge(std::max(x, xx) + 1, sx), left + 1);
+    const int top = pixelEdge(std::min(y, yy), sy);
+    const int bottom = std::max(pixelEdge(std::max(y, yy) + 1, sy), top + 1);
+    const SDL_Rect pixels{left, top, right - left, bottom - top};
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    SDL_RenderFillRect(renderer, &pixels);
+    SDL_RenderSetScale(renderer, sx, sy);
+}
+
+void outline(int x, int y, int w, int h)
+{
+    straightLine(x, y, x + w - 1, y);
+    straightLine(x, y + h - 1, x + w - 1, y + h - 1);
+    straightLine(x, y, x, y + h - 1);
+    straightLine(x + w - 1, y, x + w - 1, y + h - 1);
+}
 
 }  // namespace
 
@@ -31,7 +63,10 @@ void fill(int x, int y, int w, int h, SDL_Color c) {
 
 void line(int x, int y, int xx, int yy, SDL_Color c) {
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-    SDL_RenderDrawLine(renderer, x, y, xx, yy);
+    if (x == xx || y == yy)
+        straightLine(x, y, xx, yy);
+    else
+        SDL_RenderDrawLine(renderer, x, y, xx, yy);
 }
 
 int textExtent(int pixels, float scale) {
@@ -80,8 +115,6 @@ void card(sol::Card c, int x, int y, bool sel) {
     SDL_RenderCopy(renderer, cardAtlas, &source, &destination);
     if (!sel) return;
     SDL_SetRenderDrawColor(renderer, selectionGold.r, selectionGold.g, selectionGold.b, 255);
-    const SDL_Rect outer{x, y, CW, CH};
-    const SDL_Rect inner{x + 1, y + 1, CW - 2, CH - 2};
-    SDL_RenderDrawRect(renderer, &outer);
-    SDL_RenderDrawRect(renderer, &inner);
+    outline(x, y, CW, CH);
+    outline(x + 1, y + 1, CW - 2, CH - 2);
 }

@@ -44,6 +44,45 @@ TEST_F(AppTest, BevelEdgesLieOnTheOutermostRowsAndColumns)
     }
 }
 
+// Below scale 1 a unit is less than a pixel; the edges must not vanish.
+TEST(DrawingAtHalfScale, LinesAndFramesKeepOnePixel)
+{
+    // The accelerated renderers are the ones that drop sub-pixel lines; the
+    // software renderer is the fallback where none is available.
+    appfixture::Options options{.videoDriver = "offscreen",
+                                .rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE,
+                                .windowWidth = W / 2,
+                                .windowHeight = H / 2};
+    if (!appfixture::start(options)) {
+        appfixture::stop();
+        options.videoDriver = "dummy";
+        options.rendererFlags = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+        ASSERT_TRUE(appfixture::start(options)) << SDL_GetError();
+    }
+    ASSERT_FLOAT_EQ(drawingScaleX, 0.5f);
+    beginDrawing();
+    bevel(0, 0, 760, 30, false);
+    line(24, 58, 24, 170, SDL_Color{0, 64, 0, 255});
+    line(24, 170, 104, 170, SDL_Color{64, 176, 64, 255});
+    card(sol::Card{0, 1, true}, 126, 204, true);
+    const struct {
+        int x, y;
+        Uint32 colour;
+    } cases[] = {
+        {100, 0, rgba(255, 255, 255)}, {0, 7, rgba(255, 255, 255)}, {100, 1, rgba(192, 192, 192)},
+        {100, 14, rgba(64, 64, 64)},   {379, 7, rgba(64, 64, 64)},  {100, 15, rgba(0, 128, 0)},
+        {12, 29, rgba(0, 64, 0)},      {12, 60, rgba(0, 64, 0)},    {13, 60, rgba(0, 128, 0)},
+        {30, 85, rgba(64, 176, 64)},   {30, 84, rgba(0, 128, 0)},
+        {63, 140, rgba(255, 210, 0)},  {102, 140, rgba(255, 210, 0)},
+        {80, 102, rgba(255, 210, 0)},  {80, 157, rgba(255, 210, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        EXPECT_EQ(pixel(c.x, c.y), c.colour);
+    }
+    appfixture::stop();
+}
+
 TEST_F(AppTest, FillAndLineDrawOpaqueWhateverTheAlpha)
 {
     beginDrawing();
