@@ -326,7 +326,7 @@ TEST_F(SceneTest, WonBannerOnlyOnceTheAnimationHasEnded)
 {
     for (int f = 0; f < 4; ++f)
         for (int r = 1; r <= 13; ++r) game.state.piles[2 + f].push_back(up(r, f));
-    if (!game.won()) GTEST_SKIP() << "needs the game model";
+    ASSERT_TRUE(game.won());
     winAnimating = true;
     render();
     EXPECT_EQ(pixel(600, 236), green);
