@@ -1,0 +1,115 @@
+# Shared by the play_*.sh scripts: start the game on a faked clock inside the
+# X server that xvfb-run gave us, press like a player with xdotool, and read
+# pixels of the window back from screenshots. Positions are board units; the
+# window opens at 760 x 650, where one pixel is one unit.
+set -euo pipefail
+
+PELMO=$1
+DEALINFO=$2
+WORK=$(mktemp -d)
+PID=
+trap 'if [ -n "$PID" ]; then kill -TERM "$PID" 2>/dev/null || true; fi; rm -rf "$WORK"' EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# start_game "YYYY-MM-DD hh:mm:ss" (UTC): the first deal is seeded with that
+# second + 1. Sets PID and WID.
+start_game() {
+  TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 SDL_AUDIODRIVER=dummy \
+    faketime "$1" "$PELMO" >"$WORK/pelmo.log" 2>&1 &
+  WID=$(timeout 20 xdotool search --sync --name '^Pelmo - Solit')
+  # faketime runs the game as its child: the window names the real process.
+  PID=$(xdotool getwindowpid "$WID")
+  [ "$(xdotool getwindowgeometry --shell "$WID" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')" \
+    = "WIDTH=760 HEIGHT=650 " ] || fail "window is not 760 x 650"
+  # The first frame: the status bar's bevel face has been drawn.
+  for _ in $(seq 50); do
+    shot start
+    [ "$(pixel start 300 640)" = "192,192,192" ] && return 0
+    sleep 0.1
+  done
+  fail "no first frame"
+}
+
+stop_game() {
+  kill -TERM "$PID"
+  for _ in $(seq 50); do kill -0 "$PID" 2>/dev/null || { PID=; return 0; }; sleep 0.1; done
+  fail "the game did not end on SIGTERM"
+}
+
+# shot NAME: the window's client area as $WORK/NAME.png.
+shot() {
+  eval "$(xdotool getwindowgeometry --shell "$WID")"
+  import -window root -crop "760x650+$X+$Y" +repage "$WORK/$1.png"
+}
+
+# pixel NAME X Y -> "r,g,b"
+pixel() {
+  convert "$WORK/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | tail -n 1 |
+    sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# count NAME X Y W H HEX: pixels of exactly that colour in the rectangle.
+count() {
+  convert "$WORK/$1.png" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- | grep -ci " #$6 " || true
+}
+
+# other NAME X Y W H HEX: pixels of any other colour in the rectangle.
+other() {
+  local all=$(($4 * $5))
+  echo $((all - $(count "$@")))
+}
+
+same() {  # same A B: the two screenshots are identical
+  [ "$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)" = 0 ]
+}
+
+GREEN=008000
+
+LAST_X=-1000 LAST_Y=-1000 LAST_T=0
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# press X Y [BUTTON] [REPEAT]: a click. A single click on a card waits out
+# the double-click time when it falls near the last press (a second click
+# would send the card to a foundation instead of selecting it); a target or
+# the stock takes no harm from a double-click: place_press skips the wait.
+press() {
+  local x=$1 y=$2 button=${3:-1} repeat=${4:-1}
+  local dx=$((x - LAST_X)) dy=$((y - LAST_Y))
+  if [ "$repeat" = 1 ] && [ -z "${ANY_CLICKS:-}" ] && [ ${dx#-} -le 32 ] && [ ${dy#-} -le 32 ]; then
+    local wait=$((600 - ($(now_ms) - LAST_T)))
+    [ $wait -gt 0 ] && sleep "$(printf '0.%03d' $wait)"
+  fi
+  if [ "$repeat" = 1 ]; then
+    xdotool mousemove --window "$WID" "$x" "$y" mousedown "$button" mouseup "$button"
+  else
+    xdotool mousemove --window "$WID" "$x" "$y" click --repeat "$repeat" --delay 120 "$button"
+  fi
+  LAST_X=$x LAST_Y=$y LAST_T=$(now_ms)
+  sleep 0.03
+}
+
+place_press() { ANY_CLICKS=1 press "$@"; }
+
+# drag SX SY DX DY [MIDX MIDY]: press, move through an optional middle point
+# (where the caller may look at the dragged cards: the hook runs there) and
+# release over the target.
+drag() {
+  xdotool mousemove --window "$WID" "$1" "$2" mousedown 1
+  sleep 0.05
+  xdotool mousemove --window "$WID" $(($1 + 1)) "$2"
+  sleep 0.05
+  if [ $# -ge 6 ]; then
+    xdotool mousemove --window "$WID" "$5" "$6"
+    sleep 0.3
+    ${DRAG_HOOK:-true}
+  fi
+  xdotool mousemove --window "$WID" "$3" "$4"
+  sleep 0.05
+  xdotool mouseup 1
+  LAST_X=$3 LAST_Y=$4 LAST_T=$(now_ms)
+  sleep 0.05
+}
+
+# settle: give the game a moment to handle the input and present a frame.
+settle() { sleep 0.3; }

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Wins a fixed deal by playing its winning line with single clicks — the
+# stock, then every card and its target — and checks that the win animation
+# paints its trail and that the won banner follows once it has ended.
+#   play_win.sh PELMO DEALINFO   (inside an X server)
+. "$(dirname "$0")/play_common.sh"
+
+START="2024-05-01 10:01:16"  # seed 1714557677: a short winning line
+mapfile -t STEPS < <("$DEALINFO" 1714557677)
+[ ${#STEPS[@]} -gt 0 ] || fail "dealinfo gave no winning line"
+
+start_game "$START"
+for step in "${STEPS[@]}"; do
+  read -r kind sx sy dx dy _ <<<"$step"
+  if [ "$kind" = draw ]; then
+    place_press "$sx" "$sy"
+  else
+    press "$sx" "$sy"
+    place_press "$dx" "$dy"
+  fi
+done
+
+# Below the empty columns a won board is bare table, until the trail covers
+# it; the banner waits for the last card to leave.
+trail_pixels() { other "$1" 0 470 760 150 $GREEN; }
+banner_pixels() { count "$1" 89 224 582 25 000080; }
+settle; shot won
+[ "$(banner_pixels won)" = 0 ] || fail "the banner shows while the cards fly"
+[ "$(count won 330 58 80 112 006000)" = 0 ] || fail "the game is not won"
+for second in $(seq 40); do
+  sleep 1
+  shot later
+  [ "$(banner_pixels later)" -gt 10000 ] && break
+  [ "$second" = 40 ] && fail "no won banner 40 s after the win"
+done
+[ "$(trail_pixels later)" -gt 20000 ] || fail "no trail under the banner"
+[ "$(trail_pixels later)" -gt "$(trail_pixels won)" ] || fail "the trail did not grow"
+echo "won banner after about ${second} s"
+[ -n "${KEEP:-}" ] && cp "$WORK"/*.png "$KEEP"
+
+stop_game
+echo "play win: ok"
