@@ -44,21 +44,31 @@ TEST_F(AppTest, BevelEdgesLieOnTheOutermostRowsAndColumns)
     }
 }
 
+// The accelerated renderers are the ones that drop sub-pixel lines; the
+// software renderer is the fallback where none is available, and in the
+// sanitizer build, where the GL driver's leaks come from modules that are
+// unloaded before LeakSanitizer could name them.
+bool startAtHalfScale()
+{
+    appfixture::Options options{.videoDriver = "dummy",
+                                .rendererFlags = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE,
+                                .windowWidth = W / 2,
+                                .windowHeight = H / 2};
+#ifndef __SANITIZE_ADDRESS__
+    appfixture::Options accelerated = options;
+    accelerated.videoDriver = "offscreen";
+    accelerated.rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (appfixture::start(accelerated))
+        return true;
+    appfixture::stop();
+#endif
+    return appfixture::start(options);
+}
+
 // Below scale 1 a unit is less than a pixel; the edges must not vanish.
 TEST(DrawingAtHalfScale, LinesAndFramesKeepOnePixel)
 {
-    // The accelerated renderers are the ones that drop sub-pixel lines; the
-    // software renderer is the fallback where none is available.
-    appfixture::Options options{.videoDriver = "offscreen",
-                                .rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE,
-                                .windowWidth = W / 2,
-                                .windowHeight = H / 2};
-    if (!appfixture::start(options)) {
-        appfixture::stop();
-        options.videoDriver = "dummy";
-        options.rendererFlags = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
-        ASSERT_TRUE(appfixture::start(options)) << SDL_GetError();
-    }
+    ASSERT_TRUE(startAtHalfScale()) << SDL_GetError();
     ASSERT_FLOAT_EQ(drawingScaleX, 0.5f);
     beginDrawing();
     bevel(0, 0, 760, 30, false);
