@@ -12,7 +12,8 @@
 // of one pixel, which waits for the drawing to finish. Vertical sync is not
 // asked for: it would pace both sides to the display.
 //
-//   render_bench [--render_drivers=software,opengl] [benchmark flags]
+//   render_bench [--render_drivers=software,opengl] [--render_snapshot=PREFIX]
+//                [benchmark flags]
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -41,6 +42,7 @@ struct Size {
 constexpr Size sizes[] = {{W, H}, {1684, 1440}};
 
 std::vector<std::string> drivers{"software", "opengl"};
+std::string snapshotPath;
 
 // A position in the middle of a game, independent of the dealer: cards on
 // three foundations, face-down cards under face-up runs in every column but
@@ -142,6 +144,22 @@ void readBackOnePixel()
     benchmark::DoNotOptimize(pixel);
 }
 
+// What the redraw put on the window, to look at (--render_snapshot=PREFIX).
+void saveWindow(const std::string& path)
+{
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot)
+        return;
+    SDL_RenderSetLogicalSize(renderer, 0, 0);  // read the whole output, not the board's viewport
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+    SDL_RenderSetLogicalSize(renderer, W, H);
+    SDL_SaveBMP(shot, path.c_str());
+    SDL_FreeSurface(shot);
+}
+
 void floorFrame()
 {
     SDL_SetRenderTarget(renderer, frameBuffer);
@@ -169,6 +187,8 @@ void frameBench(benchmark::State& state, const std::string& driver, Size size, b
     winTicks = 0;
     render();  // fills the text cache; the first redraw of a session is not the subject
     render();
+    if (!snapshotPath.empty())
+        saveWindow(snapshotPath + "-" + driver + "-" + std::to_string(size.width) + ".bmp");
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
@@ -250,6 +270,8 @@ void parseOwnFlags(int& argc, char** argv)
                     drivers.push_back(list.substr(at, comma - at));
                 at = comma + 1;
             }
+        } else if (std::strncmp(argv[i], "--render_snapshot=", 18) == 0) {
+            snapshotPath = argv[i] + 18;
         } else {
             argv[out++] = argv[i];
         }

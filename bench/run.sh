@@ -53,11 +53,27 @@ rendererNote() {
     echo "renderer $driver, vsync reported: $([ "$vsync" = 1 ] && echo yes || echo no)"
 }
 
-# live NAME DRIVER VSYNC: starts pelmo with that render driver (and with
+# idleShare NAME PID COUNTERFILE WHAT: CPU share and redraws of the game
+# left alone for idleSeconds.
+idleShare() {
+    local cpu0 p0 t0 cpu1 p1 t1
+    cpu0=$(cpuNanoseconds "$2"); p0=$(presents "$3"); t0=$(date +%s%N)
+    sleep "$idleSeconds"
+    cpu1=$(cpuNanoseconds "$2"); p1=$(presents "$3"); t1=$(date +%s%N)
+    awk -v c0="$cpu0" -v c1="$cpu1" -v p=$((p1 - p0)) -v t=$((t1 - t0)) -v d="$1" -v w="$4" 'BEGIN {
+        split(c0, a, " "); split(c1, b, " ")
+        share = 100 * (b[1] - a[1]) / t
+        printf "%s idle, %s: %.2f %% of one core over %.1f s (main thread %.2f %%, audio thread %.2f %%), %d redraws   (target: <= 1 %%) %s\n",
+               d, w, share, t / 1e9, 100 * (b[2] - a[2]) / t, 100 * (b[3] - a[3]) / t, p,
+               share <= 1 ? "held" : "NOT HELD" }'
+}
+
+# live NAME DRIVER VSYNC IDLE: starts pelmo with that render driver (and with
 # vertical sync as it asks for it, or without, through present_counter.so) on
-# the current display and measures the idle game and a held drag.
+# the current display and measures a held drag, and first, with IDLE yes,
+# the idle game (which does not depend on vertical sync).
 live() {
-    local name=$1 driver=$2 vsync=$3 pid wid
+    local name=$1 driver=$2 vsync=$3 idle=$4 pid wid
     local file=$tmp/presents-$name
     local vsyncHint=()
     [ "$vsync" = off ] && vsyncHint=(PELMO_BENCH_NO_VSYNC=1)
@@ -74,20 +90,18 @@ live() {
     sleep 1  # past the first frames and the window's settling
     echo "$name: $(rendererNote "$file")"
 
-    local cpu0 p0 t0 cpu1 p1 t1
-    cpu0=$(cpuNanoseconds "$pid"); p0=$(presents "$file"); t0=$(date +%s%N)
-    sleep "$idleSeconds"
-    cpu1=$(cpuNanoseconds "$pid"); p1=$(presents "$file"); t1=$(date +%s%N)
-    awk -v c0="$cpu0" -v c1="$cpu1" -v p=$((p1 - p0)) -v t=$((t1 - t0)) -v d="$name" 'BEGIN {
-        split(c0, a, " "); split(c1, b, " ")
-        share = 100 * (b[1] - a[1]) / t
-        printf "%s idle: %.2f %% of one core over %.1f s (main thread %.2f %%, audio thread %.2f %%), %d redraws   (target: <= 1 %%) %s\n",
-               d, share, t / 1e9, 100 * (b[2] - a[2]) / t, 100 * (b[3] - a[3]) / t, p,
-               share <= 1 ? "held" : "NOT HELD" }'
+    if [ "$idle" = yes ]; then
+        idleShare "$name" "$pid" "$file" "dealt, clock stopped"
+        # One draw from the stock starts the clock: from then on the status
+        # bar's seconds change and the scene is redrawn once a second.
+        xdotool mousemove --window "$wid" 380 500 key space
+        sleep 0.5
+        idleShare "$name" "$pid" "$file" "clock running"
+    fi
 
     # Press the top card of the first column, then keep moving it a few
     # units at a time for the whole measurement, as a hand would.
-    local x=64 y=260 moves=() n i
+    local x=64 y=260 moves=() n i cpu0 p0 t0 cpu1 p1 t1
     xdotool mousemove --window "$wid" $x $y sleep 0.2 mousedown 1 \
         mousemove --window "$wid" $((x + 8)) $((y + 8)) sleep 0.3
     n=$((dragSeconds * 50))
@@ -102,7 +116,7 @@ live() {
         split(c0, a, " "); split(c1, b, " ")
         share = 100 * (b[1] - a[1]) / t; rate = p / (t / 1e9)
         limit = v == "off" ? "<= 250/s, the 4 ms sleep" : "<= one per refresh"
-        printf "%s drag: %.0f redraws/s (target: %s), %.1f %% of one core (main thread %.1f %%) over %.1f s, %.2f ms CPU per redraw\n",
+        printf "%s held drag: %.0f redraws/s (target: %s), %.1f %% of one core (main thread %.1f %%) over %.1f s, %.2f ms CPU per redraw\n",
                d, rate, limit, share, 100 * (b[2] - a[2]) / t, t / 1e9, p ? (b[1] - a[1]) / p / 1e6 : 0 }'
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -123,22 +137,22 @@ for part in "${parts[@]}"; do
     case "$part" in
     deal)
         heading "Dealing: seeds 1-2000, draw counts 1 and 3, model against the literal reading"
-        "$build/bench/deal_bench" --benchmark_counters_tabular=true
+        "$build/bench/deal_bench" --benchmark_counters_tabular=true --benchmark_color=false
         ;;
     render)
         heading "Drawing: one full redraw against the floor (no display: dummy and offscreen video drivers)"
         "$build/bench/render_bench" \
-            --benchmark_counters_tabular=true
+            --benchmark_counters_tabular=true --benchmark_color=false
         ;;
     live)
-        heading "The running game: idle ${idleSeconds} s, then a held drag for ${dragSeconds} s (private Xvfb)"
+        heading "The running game: idle twice ${idleSeconds} s, then a held drag for ${dragSeconds} s (private Xvfb)"
         if [ -z "${PELMO_BENCH_XVFB:-}" ]; then
             PELMO_BENCH_XVFB=1 xvfb-run -a -s "-screen 0 1920x1600x24 -noreset" "$0" "$build" live
         else
-            live software software on
-            live software-novsync software off
-            live opengl opengl on
-            live opengl-novsync opengl off
+            live software software on yes
+            live software-novsync software off no
+            live opengl opengl on yes
+            live opengl-novsync opengl off no
         fi
         ;;
     testmode)
