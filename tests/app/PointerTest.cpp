@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "Actions.h"
 #include "AppFixture.h"
 #include "FrameLoop.h"
@@ -187,7 +190,9 @@ TEST_F(Pointer, PressesOffAMovableCardClearTheSelectionAndMoveNothing)
         ASSERT_EQ(selected, 6);
         down(c.x, c.y, 1);
         EXPECT_EQ(selected, c.selected);
-        if (c.selected >= 0) EXPECT_EQ(indexSelected, c.index);
+        if (c.selected >= 0) {
+            EXPECT_EQ(indexSelected, c.index);
+        }
         EXPECT_EQ(game.state.piles, before);
     }
 }
@@ -484,6 +489,44 @@ TEST_F(PointerFrame, FingersDriveTheOnePointerWithoutDoubleClicks)
     frame();
     EXPECT_EQ(game.state.piles[2], (sol::Pile{faceUp(1, hearts)})) << "dragged to a foundation";
     EXPECT_EQ(selected, -1);
+}
+
+// A point inside the visible part of card i of pile p, or of the pile's
+// empty place for i = 0.
+SDL_Point visible(int p, int i)
+{
+    const int n = static_cast<int>(game.state.piles[p].size());
+    const bool covered = p >= 6 && i < n - 1;
+    return {px(p) + 40, (p >= 6 ? py(p, i) : py(p, 0)) + (covered ? gap(p) / 2 : 50)};
+}
+
+void tap(SDL_Point at)
+{
+    const float x = (static_cast<float>(at.x) + 0.5f) / W, y = (static_cast<float>(at.y) + 0.5f) / H;
+    appfixture::pushFinger(SDL_FINGERDOWN, x, y);
+    appfixture::pushFinger(SDL_FINGERUP, x, y);
+    frame();
+}
+
+TEST_F(PointerFrame, AWholeGameIsWonWithFingerTapsAlone)
+{
+    game.drawCount = 1;
+    game.deal(4242, 64);
+    const std::vector<sol::Game::Step> line = game.solution;
+    ASSERT_FALSE(line.empty());
+    for (const sol::Game::Step& s : line) {
+        if (s.source == 0) {
+            tap(visible(0, 0));
+            continue;
+        }
+        tap(visible(s.source, s.index));
+        ASSERT_EQ(selected, s.source);
+        const int n = static_cast<int>(game.state.piles[s.destination].size());
+        tap(visible(s.destination, std::max(0, n - 1)));
+        ASSERT_EQ(selected, -1);
+    }
+    EXPECT_TRUE(game.won());
+    EXPECT_TRUE(winAnimating);
 }
 
 }  // namespace
