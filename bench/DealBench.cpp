@@ -38,8 +38,23 @@ struct Timing {
     double p99Us = 0;
     double worstUs = 0;
     unsigned worstSeed = 0;
+    std::vector<double> times;              // one per seed, microseconds
     std::vector<std::size_t> fingerprints;  // one per seed, to compare the sides
 };
+
+// Mean, p99 and worst of a set of per-deal times.
+void summarise(Timing& t)
+{
+    std::vector<double> sorted = t.times;
+    std::sort(sorted.begin(), sorted.end());
+    double total = 0;
+    for (double v : sorted)
+        total += v;
+    t.meanUs = total / static_cast<double>(sorted.size());
+    const std::size_t p99 = (sorted.size() * 99 + 99) / 100 - 1;  // ceil(0.99 n) - 1
+    t.p99Us = sorted[std::min(p99, sorted.size() - 1)];
+    t.worstUs = sorted.back();
+}
 
 // (side, draw count) -> timing
 std::map<std::pair<std::string, int>, Timing> results;
@@ -87,16 +102,13 @@ void runDeals(benchmark::State& state, const std::string& side, const Dealer& de
             t.fingerprints.push_back(print);
             total += best;
             if (best > t.worstUs) {
-                t.worstUs = best;
+                t.worstUs = best;  // summarise() finds it again; the seed is kept here
                 t.worstSeed = seed;
             }
         }
         state.SetIterationTime(total / 1e6);
-        std::vector<double> sorted = times;
-        std::sort(sorted.begin(), sorted.end());
-        t.meanUs = total / static_cast<double>(times.size());
-        const std::size_t p99 = (sorted.size() * 99 + 99) / 100 - 1;  // ceil(0.99 n) - 1
-        t.p99Us = sorted[std::min(p99, sorted.size() - 1)];
+        t.times = std::move(times);
+        summarise(t);
         state.counters["mean_us"] = t.meanUs;
         state.counters["p99_us"] = t.p99Us;
         state.counters["worst_us"] = t.worstUs;
@@ -137,6 +149,13 @@ void historyMemory(benchmark::State& state)
     }
 }
 
+void printRatio(const char* label, const Timing& a, const Timing& b)
+{
+    std::printf("%-6s %-8s %11.1fx %11.1fx %11.1fx   (target: mean >= 30x, worst >= 20x) %s\n",
+                label, "ratio", b.meanUs / a.meanUs, b.p99Us / a.p99Us, b.worstUs / a.worstUs,
+                b.meanUs >= 30 * a.meanUs && b.worstUs >= 20 * a.worstUs ? "held" : "NOT HELD");
+}
+
 void printSummary()
 {
     std::printf("\nDeal time per deal over seeds 1-%u, cap %u, best of %d runs per seed\n",
@@ -161,13 +180,28 @@ void printSummary()
         std::size_t differing = 0;
         for (std::size_t s = 0; s < a.fingerprints.size() && s < b.fingerprints.size(); ++s)
             differing += a.fingerprints[s] != b.fingerprints[s];
-        std::printf("%-6d %-8s %11.1fx %11.1fx %11.1fx   (target: mean >= 30x, worst >= 20x)\n",
-                    drawCount, "ratio", b.meanUs / a.meanUs, b.p99Us / a.p99Us,
-                    b.worstUs / a.worstUs);
+        printRatio(std::to_string(drawCount).c_str(), a, b);
         std::printf("%-6d deals differing between model and literal: %zu of %zu\n", drawCount,
                     differing, a.fingerprints.size());
     }
-    std::fflush(stdout);
+    // Both draw counts as one population of deals.
+    Timing both[2];
+    const char* sides[2] = {"model", "literal"};
+    for (int k = 0; k < 2; ++k)
+        for (int drawCount : {1, 3}) {
+            auto it = results.find({sides[k], drawCount});
+            if (it != results.end())
+                both[k].times.insert(both[k].times.end(), it->second.times.begin(),
+                                     it->second.times.end());
+        }
+    if (both[0].times.empty() || both[0].times.size() != both[1].times.size())
+        return;
+    for (int k = 0; k < 2; ++k) {
+        summarise(both[k]);
+        std::printf("%-6s %-8s %12.1f %12.1f %12.1f\n", "1+3", sides[k], both[k].meanUs,
+                    both[k].p99Us, both[k].worstUs);
+    }
+    printRatio("1+3", both[0], both[1]);
 }
 
 // Takes our own flags out of argv before Google Benchmark sees it.
@@ -214,5 +248,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     printSummary();
+    std::fflush(stdout);
     return 0;
 }
