@@ -17,6 +17,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -219,6 +220,9 @@ double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(
 // Keeps every run's time per iteration for the ratio table.
 class Reporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, like the library's own reporter.
+    Reporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     std::map<std::string, double> microseconds;
     void ReportRuns(const std::vector<Run>& runs) override
     {

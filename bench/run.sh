@@ -50,7 +50,12 @@ rendererNote() {
     local vsync driver
     vsync=$(od -An -t u4 -j 8 -N 4 "$1" | tr -d ' ')
     driver=$(dd if="$1" bs=1 skip=12 count=20 2>/dev/null | tr -d '\0')
-    echo "renderer $driver, vsync reported: $([ "$vsync" = 1 ] && echo yes || echo no)"
+    # The program does not trust the flag from SDL's software renderer, which
+    # reports vertical sync whether or not its presents wait.
+    local waits=no
+    [ "$vsync" = 1 ] && [ "$driver" != software ] && waits=yes
+    echo "renderer $driver, SDL reports vsync: $([ "$vsync" = 1 ] && echo yes || echo no)," \
+        "the program counts on it: $waits"
 }
 
 # idleShare NAME PID COUNTERFILE WHAT: CPU share and redraws of the game
@@ -111,13 +116,20 @@ live() {
     cpu0=$(cpuNanoseconds "$pid"); p0=$(presents "$file"); t0=$(date +%s%N)
     xdotool "${moves[@]}"
     cpu1=$(cpuNanoseconds "$pid"); p1=$(presents "$file"); t1=$(date +%s%N)
+    # Then hold it still: a drag redraws every frame with or without motion.
+    local s0 s1 st0 st1
+    s0=$(presents "$file"); st0=$(date +%s%N)
+    sleep 1
+    s1=$(presents "$file"); st1=$(date +%s%N)
     xdotool mouseup 1
-    awk -v c0="$cpu0" -v c1="$cpu1" -v p=$((p1 - p0)) -v t=$((t1 - t0)) -v d="$name" -v v="$vsync" 'BEGIN {
+    awk -v c0="$cpu0" -v c1="$cpu1" -v p=$((p1 - p0)) -v t=$((t1 - t0)) -v d="$name" -v v="$vsync" \
+        -v still=$((s1 - s0)) -v stillTime=$((st1 - st0)) 'BEGIN {
         split(c0, a, " "); split(c1, b, " ")
         share = 100 * (b[1] - a[1]) / t; rate = p / (t / 1e9)
-        limit = v == "off" ? "<= 250/s, the 4 ms sleep" : "<= one per refresh"
+        limit = v == "off" || d ~ /^software/ ? "<= 250/s, the 4 ms sleep" : "<= one per refresh"
         printf "%s held drag: %.0f redraws/s (target: %s), %.1f %% of one core (main thread %.1f %%) over %.1f s, %.2f ms CPU per redraw\n",
-               d, rate, limit, share, 100 * (b[2] - a[2]) / t, t / 1e9, p ? (b[1] - a[1]) / p / 1e6 : 0 }'
+               d, rate, limit, share, 100 * (b[2] - a[2]) / t, t / 1e9, p ? (b[1] - a[1]) / p / 1e6 : 0
+        printf "%s held still: %.0f redraws/s\n", d, still / (stillTime / 1e9) }'
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
@@ -150,7 +162,7 @@ for part in "${parts[@]}"; do
             PELMO_BENCH_XVFB=1 xvfb-run -a -s "-screen 0 1920x1600x24 -noreset" "$0" "$build" live
         else
             live software software on yes
-            live software-novsync software off no
+            live software-fallback software off no
             live opengl opengl on yes
             live opengl-novsync opengl off no
         fi
