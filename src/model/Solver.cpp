@@ -4,10 +4,11 @@
 // step limit is hit. The order of the candidates decides which certificate
 // comes out, and so which deals the dealer accepts.
 //
-// The walk plays on a compact table and takes every rejected trial back
-// instead of copying the state; since a taken-back trial leaves the table as
-// it was, trying the candidates as they are generated visits them in exactly
-// the order of the full list.
+// The walk plays on a compact table. A trial only works out the links of the
+// position it would reach (Links.h) and asks the visited set; the table
+// itself moves only when a step is kept. Since a rejected trial leaves
+// everything as it was, trying the candidates as they are generated visits
+// them in exactly the order of the full list.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -53,9 +54,8 @@ public:
     bool run()
     {
         seen_.clear();
-        key_.fill(0);
-        t_.key(key_.data(), keyStarts_, 0);
-        seen_.insert(key_.data());
+        linksOf(t_, links_, hash_);
+        seen_.insert(hash_, links_);
         // A win on the last allowed step still counts.
         for (int steps = 0; steps < maxSteps && !t_.won(); ++steps)
             if (!step())
@@ -190,48 +190,84 @@ private:
         runStart_[p] = i;
     }
 
-    // Plays the move; keeps it if it reaches an unseen position, else takes
-    // it back.
+    // Keeps the move if it reaches an unseen position. The trial changes
+    // only the links; the table is moved once the step is kept.
     bool tryMove(int p, int i, int d)
     {
+        const std::size_t moved = static_cast<std::size_t>(cardId(t_.cards[p][i]));
+        const std::uint8_t from = links_[moved];
+        const auto to = static_cast<std::uint8_t>(
+            (t_.size[d] > 0 ? onCard(t_.top(d)) : onBottom(d)) | (from & 1));
+        std::uint64_t h = hash_ + linkHash.change(static_cast<int>(moved), from, to);
+        links_[moved] = to;
+        const bool turn = p >= 6 && i > 0 && !faceUp(t_.cards[p][i - 1]);
+        const std::size_t turned = turn ? static_cast<std::size_t>(cardId(t_.cards[p][i - 1])) : 0;
+        if (turn) {
+            h += linkHash.factor[turned];
+            ++links_[turned];
+        }
+        if (!seen_.insert(h, links_)) {
+            links_[moved] = from;
+            if (turn)
+                --links_[turned];
+            return false;
+        }
+        hash_ = h;
+        path_.push_back({p, i, d});
+
         const int k = t_.size[p] - i;
         t_.copyCards(p, i, d, t_.size[d], k);
         t_.size[d] += k;
         t_.size[p] = i;
-        const bool turn = p >= 6 && i > 0 && !faceUp(t_.cards[p][i - 1]);
         if (turn)
             ++t_.cards[p][i - 1];
-
-        if (commit({p, i, d}, std::min(p, d))) {
-            if (p >= 6)
-                findRun(p);
-            if (d >= 6)
-                findRun(d);
-            if (d <= 5)
-                findFoundationTargets();
-            columnsChanged_ = columnsChanged_ || p >= 6 || d >= 6;
-            return true;
-        }
-
-        if (turn)
-            --t_.cards[p][i - 1];
-        t_.size[d] -= k;
-        t_.copyCards(d, t_.size[d], p, i, k);
-        t_.size[p] = i + k;
-        return false;
+        if (p >= 6)
+            findRun(p);
+        if (d >= 6)
+            findRun(d);
+        if (d <= 5)
+            findFoundationTargets();
+        columnsChanged_ = columnsChanged_ || p >= 6 || d >= 6;
+        return true;
     }
 
     bool tryDraw()
     {
         auto& stock = t_.cards[0];
         auto& waste = t_.cards[1];
-        const auto savedStock = stock;
-        const auto savedWaste = waste;
         const int stockSize = t_.size[0];
         const int wasteSize = t_.size[1];
+        const Links saved = links_;
+        std::uint64_t h = hash_;
+        const auto relink = [&](CardByte c, std::uint8_t to) {
+            const auto id = static_cast<std::size_t>(cardId(c));
+            h += linkHash.change(static_cast<int>(id), links_[id], to);
+            links_[id] = to;
+        };
 
         if (stockSize == 0) {
-            // Recycle: the waste turned over, face down.
+            // Recycle: the waste turned over, face down, its top at the
+            // stock's bottom and each card on the one above it before.
+            for (int j = 0; j < wasteSize; ++j)
+                relink(waste[j], j + 1 < wasteSize ? onCard(waste[j + 1]) : onBottom(0));
+        } else {
+            // The stock's top card first, each card on the one drawn before.
+            CardByte below = wasteSize > 0 ? t_.top(1) : 0;
+            for (int j = 0; j < drawnCards(stockSize); ++j) {
+                const CardByte c = stock[stockSize - 1 - j];
+                relink(c, static_cast<std::uint8_t>((below != 0 ? onCard(below) : onBottom(1)) | 1));
+                below = c;
+            }
+        }
+
+        if (!seen_.insert(h, links_)) {
+            links_ = saved;
+            return false;
+        }
+        hash_ = h;
+        path_.push_back({0, 0, 0});
+
+        if (stockSize == 0) {
             for (int j = 0; j < wasteSize; ++j) {
                 const CardByte c = waste[wasteSize - 1 - j];
                 stock[j] = faceUp(c) ? static_cast<CardByte>(c - 1) : c;
@@ -239,7 +275,7 @@ private:
             t_.size[0] = wasteSize;
             t_.size[1] = 0;
         } else {
-            const int n = drawCount_ < stockSize ? (drawCount_ < 0 ? 0 : drawCount_) : stockSize;
+            const int n = drawnCards(stockSize);
             for (int j = 0; j < n; ++j) {
                 const CardByte c = stock[stockSize - 1 - j];
                 waste[wasteSize + j] = faceUp(c) ? c : static_cast<CardByte>(c + 1);
@@ -247,29 +283,12 @@ private:
             t_.size[0] = stockSize - n;
             t_.size[1] = wasteSize + n;
         }
-
-        if (commit({0, 0, 0}, 0))
-            return true;
-        stock = savedStock;
-        waste = savedWaste;
-        t_.size[0] = stockSize;
-        t_.size[1] = wasteSize;
-        return false;
+        return true;
     }
 
-    // Keeps the step when its position is new. A step changes no pile below
-    // `lowest`, so the key is rebuilt only from there (or from where an
-    // earlier rejected trial left it stale).
-    bool commit(const Game::Step& step, int lowest)
+    int drawnCards(int stockSize) const
     {
-        t_.key(key_.data(), keyStarts_, std::min(lowest, keyCurrentBelow_));
-        if (!seen_.insert(key_.data())) {
-            keyCurrentBelow_ = lowest;  // the trial is about to be taken back
-            return false;
-        }
-        keyCurrentBelow_ = pileCount;
-        path_.push_back(step);
-        return true;
+        return drawCount_ < stockSize ? (drawCount_ < 0 ? 0 : drawCount_) : stockSize;
     }
 
     Table t_;
@@ -277,11 +296,9 @@ private:
     bool foundationsOnly_;
     PositionSet& seen_;
     std::vector<Game::Step>& path_;
-    // The key of the table as last built, correct for the piles below
-    // keyCurrentBelow_.
-    std::array<CardByte, keyBufferBytes> key_{};
-    std::array<int, pileCount> keyStarts_{};
-    int keyCurrentBelow_ = pileCount;
+    // The table's links and their hash, kept with every committed step.
+    Links links_{};
+    std::uint64_t hash_ = 0;
     std::array<int, pileCount> runStart_{};
     std::array<std::uint8_t, 106> foundationsFor_{};
     std::array<std::uint8_t, ByteCodes::codes> onto_{};

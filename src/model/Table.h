@@ -1,9 +1,8 @@
 // The solver's compact copy of the table. Each card is one byte, the very
 // byte it contributes to the position key (26 * suit + 2 * rank - 1, plus 1
-// face up), so the key of a position is the piles' bytes laid end to end with
-// a zero after each pile, and suit, rank and face decode from the byte.
-// Piles have a fixed capacity of a whole deck: the table holds at most 52
-// cards, which `load` checks.
+// face up), so suit, rank and face decode from the byte. Piles have a fixed
+// capacity of a whole deck: the table holds at most 52 cards, each at most
+// once, which `load` checks.
 #pragma once
 
 #include <array>
@@ -21,13 +20,6 @@ constexpr int pileCount = 13;
 // A pile's room: a whole deck plus the slack that lets cards be copied in
 // whole 8-byte words (a run of up to 52 cards starting anywhere below 52).
 constexpr int pileRoom = 64;
-// Longest key (a whole deck plus 13 pile ends), rounded up to whole words.
-constexpr int keyBytes = 72;
-// The buffer a key is built in: room for the last pile's whole words and a
-// word-wise cleared tail past the longest key.
-constexpr int keyTail = 64;
-constexpr int keyBufferBytes = deckSize + pileCount + keyTail + 8;
-static_assert(keyTail >= keyBytes - pileCount, "the tail must clear up to keyBytes after any key");
 
 constexpr CardByte cardByte(int suit, int rank, bool up)
 {
@@ -39,6 +31,8 @@ constexpr bool faceUp(CardByte b) { return ((b - 1) & 1) != 0; }
 constexpr int suitOf(CardByte b) { return (b - 1) / 26; }
 constexpr int rankOf(CardByte b) { return ((b - 1) % 26) / 2 + 1; }
 constexpr bool redByte(CardByte b) { return b > 26 && b <= 78; }
+// The card whatever its face: 13 * suit + rank - 1, 0-51.
+constexpr int cardId(CardByte b) { return (b - 1) >> 1; }
 
 // Per key byte: the rank, and the card as the tableau rule sees it, rank and
 // colour in one code, so that "c goes on t" reads standing[t] == wanted[c]
@@ -66,7 +60,7 @@ struct Table {
     std::array<int, pileCount> size;
 
     // Copies a state in; false when it is no part of a deck (a suit outside
-    // 0-3, a rank outside 1-13, or more than 52 cards in all).
+    // 0-3, a rank outside 1-13, a card twice, or more than 52 cards in all).
     bool load(const State& state)
     {
         std::size_t total = 0;
@@ -74,6 +68,7 @@ struct Table {
             total += pile.size();
         if (total > deckSize)
             return false;
+        std::uint64_t present = 0;
         for (int p = 0; p < pileCount; ++p) {
             const Pile& pile = state.piles[static_cast<std::size_t>(p)];
             size[p] = static_cast<int>(pile.size());
@@ -82,6 +77,10 @@ struct Table {
                 if (c.suit < 0 || c.suit > 3 || c.rank < 1 || c.rank > 13)
                     return false;
                 cards[p][j] = cardByte(c.suit, c.rank, c.up);
+                const std::uint64_t bit = std::uint64_t{1} << (13 * c.suit + c.rank - 1);
+                if ((present & bit) != 0)
+                    return false;
+                present |= bit;
             }
         }
         return true;
@@ -98,30 +97,6 @@ struct Table {
     CardByte top(int p) const { return cards[p][size[p] - 1]; }
 
     bool won() const { return size[2] + size[3] + size[4] + size[5] == deckSize; }
-
-    // The position key into a buffer of keyBufferBytes, rewritten from pile
-    // `first` on: the bytes of the piles below it are in the buffer already,
-    // and starts[p] is where pile p begins (starts[0] is 0). The bytes from
-    // the key's end up to keyBytes come out zero. Moves keep the number of
-    // cards, so all keys of one walk have the same length and comparing the
-    // first keyBytes answers exactly as comparing the keys. Piles are copied
-    // in whole words: what a word carries past a pile's end is overwritten
-    // by the next pile, and past the last pile by the cleared tail.
-    void key(CardByte* buffer, std::array<int, pileCount>& starts, int first) const
-    {
-        CardByte* out = buffer + starts[first];
-        for (int p = first; p < pileCount; ++p) {
-            starts[p] = static_cast<int>(out - buffer);
-            // Most piles fit one word: copy it whatever the size.
-            const CardByte* pile = cards[p].data();
-            std::memcpy(out, pile, 8);
-            for (int w = 8; w < size[p]; w += 8)
-                std::memcpy(out + w, pile + w, 8);
-            out += size[p];
-            *out++ = 0;
-        }
-        std::memset(out, 0, keyTail);
-    }
 };
 
 }  // namespace sol

@@ -106,6 +106,7 @@ TEST(FindSolution, RefusesStatesThatAreNoPartOfADeck)
         {"RankZero", [](State& s) { s.piles[0].front().rank = 0; }},
         {"RankAboveKing", [](State& s) { s.piles[12].back().rank = 14; }},
         {"MoreThanADeck", [](State& s) { s.piles[1].push_back(up(spades, 1)); }},
+        {"CardTwice", [](State& s) { s.piles[0].back() = s.piles[12].back(); }},
     };
     for (const Case& c : cases) {
         Game spoilt = game;
