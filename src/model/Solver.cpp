@@ -82,14 +82,21 @@ private:
     // left to right, so an ace takes the leftmost empty one.
     bool foundationMoves()
     {
-        for (int p : sources) {
-            if (t_.size[p] == 0)
-                continue;
+        for (unsigned ready = foundationSources_; ready != 0; ready &= ready - 1) {
+            const int p = std::countr_zero(ready);
             for (unsigned targets = foundationsFor_[t_.top(p)]; targets != 0; targets &= targets - 1)
                 if (tryMove(p, t_.size[p] - 1, std::countr_zero(targets)))
                     return true;
         }
         return false;
+    }
+
+    // Keeps bit p of foundationSources_: whether pile p's top card goes to
+    // some foundation.
+    void findFoundationSource(int p)
+    {
+        const bool ready = t_.size[p] > 0 && foundationsFor_[t_.top(p)] != 0;
+        foundationSources_ = (foundationSources_ & ~(1u << p)) | (ready ? 1u << p : 0u);
     }
 
     // For every key byte, the foundations (bit d) that take it: a non-empty
@@ -108,21 +115,32 @@ private:
             if (byteCodes.rank[f] != 13)
                 foundationsFor_[(faceUp(f) ? f - 1 : f) + 3] |= static_cast<std::uint8_t>(1u << d);
         }
+        for (int p : sources)
+            findFoundationSource(p);
     }
 
     // For every tableau code, the columns (bit d - 6) whose face-up top takes
-    // a card wanting it, and the empty columns. Changes only when a column
-    // does.
+    // a card wanting it, and the empty columns; which codes some column
+    // takes (with kingBit when a column is empty); and from that the columns
+    // with a run card that goes somewhere. Changes only when a column does.
     void findColumnTargets()
     {
         onto_.fill(0);
         empty_ = 0;
+        taken_ = 0;
         for (int d = 6; d <= 12; ++d) {
-            if (t_.size[d] == 0)
+            if (t_.size[d] == 0) {
                 empty_ |= columnBit(d);
-            else if (faceUp(t_.top(d)))
+                taken_ |= kingBit;
+            } else if (faceUp(t_.top(d))) {
                 onto_[byteCodes.standing[t_.top(d)]] |= static_cast<std::uint8_t>(columnBit(d));
+                taken_ |= 1u << byteCodes.standing[t_.top(d)];
+            }
         }
+        movable_ = 0;
+        for (int p = 6; p <= 12; ++p)
+            if ((runWants_[p] & taken_) != 0)
+                movable_ |= columnBit(p);
     }
 
     // Two passes: first the moves that uncover a face-down card, then the
@@ -134,20 +152,18 @@ private:
             findColumnTargets();
             columnsChanged_ = false;
         }
-        const auto revealing = [&](int p) {
-            return runStart_[p] > 0 && !faceUp(t_.cards[p][runStart_[p] - 1]);
-        };
-
-        for (int p = 6; p <= 12; ++p)
-            if (revealing(p) && toColumns(p, runStart_[p]))
+        // Columns without a run card that goes anywhere offer nothing.
+        for (unsigned cols = movable_ & revealing_; cols != 0; cols &= cols - 1) {
+            const int p = 6 + std::countr_zero(cols);
+            if (toColumns(p, runStart_[p]))
                 return true;
+        }
 
         if (t_.size[1] > 0 && faceUp(t_.top(1)) && toColumns(1, t_.size[1] - 1))
             return true;
-        for (int p = 6; p <= 12; ++p) {
-            if (runStart_[p] < 0)
-                continue;
-            for (int i = revealing(p) ? runStart_[p] + 1 : runStart_[p]; i < t_.size[p]; ++i)
+        for (unsigned cols = movable_; cols != 0; cols &= cols - 1) {
+            const int p = 6 + std::countr_zero(cols);
+            for (int i = (revealing_ & columnBit(p)) != 0 ? runStart_[p] + 1 : runStart_[p]; i < t_.size[p]; ++i)
                 if (toColumns(p, i))
                     return true;
         }
@@ -174,20 +190,33 @@ private:
     }
 
     // The lowest index of the face-up run on top of column p (the cards that
-    // may be picked up), or -1 when none may. Kept for every column and
-    // found again only for the columns a committed move changes.
+    // may be picked up), or -1 when none may; the codes its cards want (and
+    // kingBit for a king that may go to an empty column); whether moving the
+    // whole run uncovers a face-down card. Kept for every column and found
+    // again only for the columns a committed move changes.
     void findRun(int p)
     {
+        const unsigned bit = columnBit(p);
+        revealing_ &= ~bit;
+        runWants_[p] = 0;
         const int n = t_.size[p];
         if (n == 0 || !faceUp(t_.top(p))) {
             runStart_[p] = -1;
             return;
         }
         int i = n - 1;
+        unsigned wants = 1u << byteCodes.wanted[t_.cards[p][i]];
         while (i > 0 && faceUp(t_.cards[p][i - 1]) &&
-               byteCodes.standing[t_.cards[p][i - 1]] == byteCodes.wanted[t_.cards[p][i]])
+               byteCodes.standing[t_.cards[p][i - 1]] == byteCodes.wanted[t_.cards[p][i]]) {
             --i;
+            wants |= 1u << byteCodes.wanted[t_.cards[p][i]];
+        }
         runStart_[p] = i;
+        if (i > 0 && byteCodes.rank[t_.cards[p][i]] == 13)
+            wants |= kingBit;
+        runWants_[p] = wants;
+        if (i > 0 && !faceUp(t_.cards[p][i - 1]))
+            revealing_ |= bit;
     }
 
     // Keeps the move if it reaches an unseen position. The trial changes
@@ -225,8 +254,12 @@ private:
             findRun(p);
         if (d >= 6)
             findRun(d);
-        if (d <= 5)
+        if (d <= 5) {
             findFoundationTargets();
+        } else {
+            findFoundationSource(p);
+            findFoundationSource(d);
+        }
         columnsChanged_ = columnsChanged_ || p >= 6 || d >= 6;
         return true;
     }
@@ -283,6 +316,7 @@ private:
             t_.size[0] = stockSize - n;
             t_.size[1] = wasteSize + n;
         }
+        findFoundationSource(1);
         return true;
     }
 
@@ -299,7 +333,14 @@ private:
     // The table's links and their hash, kept with every committed step.
     Links links_{};
     std::uint64_t hash_ = 0;
+    // Wanted codes are below 30; this bit stands for a king.
+    static constexpr unsigned kingBit = 1u << 30;
     std::array<int, pileCount> runStart_{};
+    std::array<unsigned, pileCount> runWants_{};
+    unsigned revealing_ = 0;       // columns (bit d - 6)
+    unsigned movable_ = 0;         // columns (bit d - 6)
+    unsigned taken_ = 0;           // codes, and kingBit
+    unsigned foundationSources_ = 0;  // piles (bit p)
     std::array<std::uint8_t, 106> foundationsFor_{};
     std::array<std::uint8_t, ByteCodes::codes> onto_{};
     unsigned empty_ = 0;
