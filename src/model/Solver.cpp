@@ -46,8 +46,12 @@ public:
         : t_(table), drawCount_(drawCount), foundationsOnly_(foundationsOnly), seen_(seen),
           path_(path)
     {
-        for (int p = 6; p <= 12; ++p)
+        topCode_.fill(-1);
+        for (int p = 6; p <= 12; ++p) {
             findRun(p);
+            findColumnTop(p);
+        }
+        findMovable();
         findFoundationTargets();
     }
 
@@ -119,24 +123,35 @@ private:
             findFoundationSource(p);
     }
 
-    // For every tableau code, the columns (bit d - 6) whose face-up top takes
-    // a card wanting it, and the empty columns; which codes some column
-    // takes (with kingBit when a column is empty); and from that the columns
-    // with a run card that goes somewhere. Changes only when a column does.
-    void findColumnTargets()
+    // Column d's part in onto_, empty_ and taken_: for every tableau code, the
+    // columns (bit d - 6) whose face-up top takes a card wanting it; the empty
+    // columns; and which codes some column takes, with kingBit when a column
+    // is empty. Found again for the columns a committed move changes.
+    void findColumnTop(int d)
     {
-        onto_.fill(0);
-        empty_ = 0;
-        taken_ = 0;
-        for (int d = 6; d <= 12; ++d) {
-            if (t_.size[d] == 0) {
-                empty_ |= columnBit(d);
-                taken_ |= kingBit;
-            } else if (faceUp(t_.top(d))) {
-                onto_[byteCodes.standing[t_.top(d)]] |= static_cast<std::uint8_t>(columnBit(d));
-                taken_ |= 1u << byteCodes.standing[t_.top(d)];
-            }
+        const unsigned bit = columnBit(d);
+        if (topCode_[d] >= 0) {
+            auto& onto = onto_[static_cast<std::size_t>(topCode_[d])];
+            onto = static_cast<std::uint8_t>(onto & ~bit);
+            if (onto == 0)
+                taken_ &= ~(1u << topCode_[d]);
         }
+        topCode_[d] = -1;
+        empty_ &= ~bit;
+        if (t_.size[d] == 0) {
+            empty_ |= bit;
+        } else if (faceUp(t_.top(d))) {
+            const int code = byteCodes.standing[t_.top(d)];
+            topCode_[d] = code;
+            onto_[static_cast<std::size_t>(code)] |= static_cast<std::uint8_t>(bit);
+            taken_ |= 1u << code;
+        }
+        taken_ = empty_ != 0 ? taken_ | kingBit : taken_ & ~kingBit;
+    }
+
+    // The columns with a run card that goes somewhere.
+    void findMovable()
+    {
         movable_ = 0;
         for (int p = 6; p <= 12; ++p)
             if ((runWants_[p] & taken_) != 0)
@@ -148,10 +163,6 @@ private:
     // column the longest run first.
     bool tableauMoves()
     {
-        if (columnsChanged_) {
-            findColumnTargets();
-            columnsChanged_ = false;
-        }
         // Columns without a run card that goes anywhere offer nothing.
         for (unsigned cols = movable_ & revealing_; cols != 0; cols &= cols - 1) {
             const int p = 6 + std::countr_zero(cols);
@@ -250,17 +261,37 @@ private:
         t_.size[p] = i;
         if (turn)
             ++t_.cards[p][i - 1];
-        if (p >= 6)
-            findRun(p);
-        if (d >= 6)
-            findRun(d);
+
+        // The moved cards are a run (or the waste's one card), so they keep
+        // the destination's run going, or start one on an empty column; the
+        // source keeps its run unless the whole run went.
+        unsigned movedWants = 0;
+        for (int j = 0; j < k; ++j)
+            movedWants |= 1u << byteCodes.wanted[t_.cards[d][t_.size[d] - k + j]];
+        if (p >= 6) {
+            if (i > runStart_[p])
+                runWants_[p] &= ~movedWants;
+            else
+                findRun(p);
+            findColumnTop(p);
+        }
+        if (d >= 6) {
+            if (t_.size[d] == k) {
+                runStart_[d] = 0;
+                runWants_[d] = movedWants;
+            } else {
+                runWants_[d] |= movedWants;
+            }
+            findColumnTop(d);
+        }
+        if (p >= 6 || d >= 6)
+            findMovable();
         if (d <= 5) {
             findFoundationTargets();
         } else {
             findFoundationSource(p);
             findFoundationSource(d);
         }
-        columnsChanged_ = columnsChanged_ || p >= 6 || d >= 6;
         return true;
     }
 
@@ -336,6 +367,7 @@ private:
     // Wanted codes are below 30; this bit stands for a king.
     static constexpr unsigned kingBit = 1u << 30;
     std::array<int, pileCount> runStart_{};
+    std::array<int, pileCount> topCode_;  // the top's standing code, or -1
     std::array<unsigned, pileCount> runWants_{};
     unsigned revealing_ = 0;       // columns (bit d - 6)
     unsigned movable_ = 0;         // columns (bit d - 6)
@@ -344,7 +376,6 @@ private:
     std::array<std::uint8_t, 106> foundationsFor_{};
     std::array<std::uint8_t, ByteCodes::codes> onto_{};
     unsigned empty_ = 0;
-    bool columnsChanged_ = true;
 };
 
 }  // namespace
