@@ -174,9 +174,20 @@ private:
             return true;
         for (unsigned cols = movable_; cols != 0; cols &= cols - 1) {
             const int p = 6 + std::countr_zero(cols);
-            for (int i = (revealing_ & columnBit(p)) != 0 ? runStart_[p] + 1 : runStart_[p]; i < t_.size[p]; ++i)
+            const int start = runStart_[p];
+            const CardByte bottom = t_.cards[p][start];
+            // Only the run's cards that go somewhere; each wants its own
+            // code, and a higher code means a higher rank, lower in the run.
+            unsigned matches = runWants_[p] & taken_;
+            if ((revealing_ & columnBit(p)) != 0)
+                matches &= ~((1u << byteCodes.wanted[bottom]) | kingBit);
+            while (matches != 0) {
+                const int code = 31 - std::countl_zero(matches);
+                matches &= ~(1u << code);
+                const int i = code == kingCode ? start : start + byteCodes.rank[bottom] - (code / 2 - 1);
                 if (toColumns(p, i))
                     return true;
+            }
         }
         return false;
     }
@@ -234,7 +245,8 @@ private:
     // only the links; the table is moved once the step is kept.
     bool tryMove(int p, int i, int d)
     {
-        const std::size_t moved = static_cast<std::size_t>(cardId(t_.cards[p][i]));
+        const CardByte c = t_.cards[p][i];
+        const std::size_t moved = static_cast<std::size_t>(cardId(c));
         const std::uint8_t from = links_[moved];
         const auto to = static_cast<std::uint8_t>(
             (t_.size[d] > 0 ? onCard(t_.top(d)) : onBottom(d)) | (from & 1));
@@ -264,10 +276,11 @@ private:
 
         // The moved cards are a run (or the waste's one card), so they keep
         // the destination's run going, or start one on an empty column; the
-        // source keeps its run unless the whole run went.
-        unsigned movedWants = 0;
-        for (int j = 0; j < k; ++j)
-            movedWants |= 1u << byteCodes.wanted[t_.cards[d][t_.size[d] - k + j]];
+        // source keeps its run unless the whole run went. In a run the ranks
+        // fall upwards, and so do the wanted codes: the moved cards want the
+        // codes up to the lowest moved card's.
+        const unsigned movedWants =
+            p >= 6 ? runWants_[p] & ((2u << byteCodes.wanted[c]) - 1) : 1u << byteCodes.wanted[c];
         if (p >= 6) {
             if (i > runStart_[p])
                 runWants_[p] &= ~movedWants;
@@ -365,7 +378,8 @@ private:
     Links links_{};
     std::uint64_t hash_ = 0;
     // Wanted codes are below 30; this bit stands for a king.
-    static constexpr unsigned kingBit = 1u << 30;
+    static constexpr int kingCode = 30;
+    static constexpr unsigned kingBit = 1u << kingCode;
     std::array<int, pileCount> runStart_{};
     std::array<int, pileCount> topCode_;  // the top's standing code, or -1
     std::array<unsigned, pileCount> runWants_{};
