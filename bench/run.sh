@@ -2,14 +2,15 @@
 # Runs every benchmark against one build folder (./build.sh bench calls it as
 # ./bench/run.sh build-bench) and prints each one's results and targets:
 #
-#   1. dealing:  deal_bench, the model against the literal reading
-#   2. drawing:  render_bench, one full redraw against clear + copy + present
-#   3. the running game, idle and while a drag is held, per renderer:
-#                CPU share of one core and redraws per second
-#   4. pelmo --testmode as a whole process: wall time and peak memory
+#   1. deal:     deal_bench, the model against the literal reading
+#   2. render:   render_bench, one full redraw against clear + copy + present
+#   3. live:     the running game, idle and while a drag is held, per
+#                renderer: CPU share of one core and redraws per second
+#   4. testmode: pelmo --testmode as a whole process: wall time and peak
+#                memory
 #
-# Parts 3 and 4 run the real executable on a private Xvfb (never on the
-# desktop's display: the drag moves the pointer). Part 2 needs no display.
+# live and testmode run the real executable on a private Xvfb (never on the
+# desktop's display: the drag moves the pointer); render needs no display.
 #
 #   bench/run.sh BUILD_DIR [deal|render|live|testmode ...]   (default: all)
 set -euo pipefail
@@ -27,8 +28,8 @@ trap 'rm -rf "$tmp"' EXIT
 idleSeconds=${PELMO_BENCH_IDLE_SECONDS:-10}
 dragSeconds=${PELMO_BENCH_DRAG_SECONDS:-5}
 
-# Parts 3 and 4 call this script again inside xvfb-run; the heading comes
-# from the outer call.
+# live and testmode call this script again inside xvfb-run; the heading
+# comes from the outer call.
 heading() { [ -n "${PELMO_BENCH_XVFB:-}" ] || printf '\n== %s\n\n' "$*"; }
 
 # CPU time of a process so far, in nanoseconds: "all-threads main-thread
