@@ -1,9 +1,9 @@
 // The walk's visited positions: an open-addressing hash set of links (see
 // Links.h) with room for one start position plus one per committed step.
 // The caller brings the hash; links are compared in full whenever hashes
-// match, so membership is exact. A generation stamp empties
-// the set in constant time, letting one set serve walk after walk without
-// clearing or allocating.
+// match, so membership is exact. A generation stamp empties the set in
+// constant time, letting one set serve walk after walk without clearing or
+// allocating.
 #pragma once
 
 #include <array>

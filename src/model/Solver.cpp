@@ -69,7 +69,7 @@ public:
 
 private:
     // Plays the first candidate that reaches an unseen position. A rejected
-    // trial is taken back, so what is worked out from the position at the
+    // trial changes nothing, so what is worked out from the position at the
     // start of a phase stays valid for all of its trials.
     bool step()
     {
