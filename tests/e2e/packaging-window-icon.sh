@@ -23,7 +23,7 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "FAIL: no pelmo window within 10 s" >&2; exit 1; }
 
-icon=$(xprop -id "$window" _NET_WM_ICON | head -n 2)
+icon=$(xprop -id "$window" _NET_WM_ICON | sed -n 1,2p)  # sed reads on: no SIGPIPE under pipefail
 if ! grep -q "Icon (64 x 64)" <<<"$icon"; then
   echo "FAIL: the window has no 64 x 64 icon: $icon" >&2
   exit 1
