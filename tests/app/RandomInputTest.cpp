@@ -217,13 +217,16 @@ public:
     }
 
     // Pushes one random event; returns what it was, for the failure message.
-    const char* push()
+    // A calm event is one that leaves a won board won (no left press, no
+    // finger, no key): motions, the other buttons and window events.
+    const char* push(bool calm)
     {
-        const int kind = uniform(0, 999);
+        const int kind = !calm ? uniform(0, 999) : chance(150) ? uniform(900, 989) : uniform(260, 619);
         const Uint32 which = chance(40) ? SDL_TOUCH_MOUSEID : 0;
         if (kind < 150) {
             const SDL_Point at = point();
-            const Uint8 clicks = static_cast<Uint8>(chance(700) ? 1 : uniform(2, 5));
+            // SDL counts clicks in a byte; 0 never comes from a real mouse.
+            const Uint8 clicks = static_cast<Uint8>(chance(700) ? 1 : chance(900) ? uniform(2, 5) : uniform(0, 255));
             appfixture::pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, at.x, at.y, clicks, which);
             leftHeld = true;
             return "left press";
@@ -312,13 +315,29 @@ TEST_P(RandomStream, KeepsTheGameConsistent)
     const Stream stream = GetParam();
     deal(stream.seed, stream.drawCount);
     EventSource source(stream.seed * 7919u + 13u);
-    int pushed = 0, frameCount = 0, changes = 0;
+    int pushed = 0, frameCount = 0, changes = 0, nearWins = 0, animatedFrames = 0;
     size_t lastHistory = 0;
     while (pushed < stream.events) {
+        // Now and then the deal is dealt again and played to a few steps
+        // short of its win, so that random input also finishes games and
+        // meets the win animation.
+        if (pushed >= (nearWins + 1) * 600) {
+            ++nearWins;
+            reset(true);
+            const auto line = game.solution;
+            const size_t stop = line.size() - std::min(line.size(), static_cast<size_t>(std::max(0, source.uniform(-2, 2))));
+            for (size_t k = 0; k < stop; ++k) {
+                if (line[k].source == 0)
+                    drawFromStock();
+                else
+                    ASSERT_TRUE(moveCard(line[k].source, line[k].index, line[k].destination));
+            }
+            lastHistory = game.history.size();
+        }
         const int batch = source.uniform(1, 12);
         std::string kinds;
         for (int k = 0; k < batch && pushed < stream.events; ++k, ++pushed)
-            kinds += std::string(source.push()) + ", ";
+            kinds += std::string(source.push(winAnimating && source.chance(970))) + ", ";
         frame();
         ++frameCount;
         if (game.history.size() != lastHistory)
@@ -326,6 +345,7 @@ TEST_P(RandomStream, KeepsTheGameConsistent)
         lastHistory = game.history.size();
         const std::string fault = applicationFault();
         ASSERT_EQ(fault, "") << "after event " << pushed << " (" << kinds << ")";
+        animatedFrames += winAnimating;
         if (source.chance(20))
             SDL_Delay(2);  // let the clock and the win animation see time pass
     }
@@ -333,6 +353,8 @@ TEST_P(RandomStream, KeepsTheGameConsistent)
     EXPECT_GT(changes, frameCount / 20);
     RecordProperty("events", pushed);
     RecordProperty("frames", frameCount);
+    RecordProperty("animatedFrames", animatedFrames);
+    EXPECT_GT(animatedFrames, 0) << "the stream never met the win animation";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomStream,

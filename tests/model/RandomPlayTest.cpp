@@ -154,7 +154,10 @@ void playRandomly(unsigned seed, int drawCount, int calls, Totals& totals)
 {
     Game game;
     game.drawCount = drawCount;
-    game.deal(seed, 64);
+    // A third of the deals skip the random shuffles and take the deal
+    // constructed backwards from the won position, which play otherwise
+    // meets only when 64 shuffles fail.
+    game.deal(seed, seed % 3 == 0 ? 0 : 64);
     const State dealt = game.state;
     const std::vector<Game::Step> solution = game.solution;
     ASSERT_EQ(tableFault(game), "") << "seed " << seed << " as dealt";
