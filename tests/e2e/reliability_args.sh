@@ -3,8 +3,9 @@
 # dummy drivers: mixes of the four options with empty, long, option-like and
 # non-UTF-8 arguments. A list can make --testmode or --version the value of
 # another option and so start the game interactively; such a run must still
-# be going after a second and then end cleanly on SIGTERM. Nothing may crash
-# or hang, and each run must do what the option table says.
+# be going half a second after it has come up, and then end cleanly on
+# SIGTERM. Nothing may crash or hang, and each run must do what the option
+# table says.
 #   reliability_args.sh PELMO [RUNS]
 set -u
 source "$(dirname "$0")/reliability_common.sh"
@@ -59,7 +60,8 @@ for run in $(seq "$runs"); do
     else
         games=$((games + 1))
         start_game "${args[@]}"
-        sleep 1
+        wait_for_audio_thread "$what"
+        sleep 0.5
         stop_game "$what"
         [ ! -s "$work/out" ] || fail "$what: printed something"
     fi

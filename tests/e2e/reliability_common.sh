@@ -28,6 +28,19 @@ start_game() {
     game=$!
 }
 
+# Waits until the game started by start_game has come up as far as its
+# sound (SDL's audio thread runs: the dummy driver is always there), so a
+# SIGTERM reaches SDL's handler rather than a process still starting.
+wait_for_audio_thread() {  # what
+    for _ in $(seq 300); do
+        grep -qs '^SDLAudio' /proc/"$game"/task/*/comm && return 0
+        kill -0 "$game" 2> /dev/null || { cat "$work/err" >&2; fail "$1: the game ended while starting"; }
+        sleep 0.1
+    done
+    cat "$work/err" >&2
+    fail "$1: no audio thread within 30 s"
+}
+
 # Ends the game started by start_game with SIGTERM and checks that it was
 # still running and then shut down normally (exit code 0).
 stop_game() {  # what
