@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
-# The real executable on a real X server, renderer and all: the self-test,
-# and an interactive session fed a burst of random mouse and keyboard input
-# through xdotool (clicks, double and right clicks, drags, the keys of the
-# key table, fullscreen, resizes), ended by SIGTERM. Both must end with
-# exit code 0; in the sanitizer build a leak or any other finding at exit
-# turns that into 66 or 67.
+# The real executable on a real X server, renderer and all: the self-test
+# with sound, and an interactive session without any usable sound device
+# (it says so once and plays on silently) fed a burst of random mouse and
+# keyboard input through xdotool (clicks, double and right clicks, drags,
+# the keys of the key table, fullscreen, resizes), ended by SIGTERM. Both
+# must end with exit code 0; in the sanitizer build a leak or any other
+# finding at exit turns that into 66 or 67.
 #   reliability_x11_session.sh PELMO [EVENTS]
 set -u
 source "$(dirname "$0")/reliability_common.sh"
 events=${2:-400}
 with_own_display "$@"
-export SDL_AUDIODRIVER=dummy
 
-timeout 120 "$pelmo" --testmode > "$work/out" 2> "$work/err"
+SDL_AUDIODRIVER=dummy timeout 120 "$pelmo" --testmode > "$work/out" 2> "$work/err"
 code=$?
 [ $code -eq 0 ] || { cat "$work/err" >&2; fail "--testmode: exit code $code"; }
 grep -qx 'INFO: Test mode: passed' "$work/err" || { cat "$work/err" >&2; fail "--testmode did not pass"; }
 
-start_game
+SDL_AUDIODRIVER=nonexistent start_game
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelmo - Solit' | head -n 1)
 [ -n "$window" ] || { cat "$work/err" >&2; fail "no window appeared"; }
 sleep 0.5
@@ -50,4 +50,6 @@ else
     [ $code -eq 0 ] || { cat "$work/err" >&2; fail "interactive session: exit code $code"; }
 fi
 if grep -q 'Sanitizer' "$work/err"; then cat "$work/err" >&2; fail "a sanitizer report"; fi
+[ "$(grep -c '^INFO: Audio unavailable: ' "$work/err")" -eq 1 ] ||
+    { cat "$work/err" >&2; fail "no single \"Audio unavailable\" line"; }
 echo ok
