@@ -28,9 +28,8 @@ for step in "${STEPS[@]}"; do
   if [ "$kind" = draw ]; then
     press "$sx" "$sy"
     if [ -z "$done_draw" ]; then
-      settle; shot after
       [ "$(count before 126 58 81 113 004000)" -gt 0 ] || fail "no empty waste before the first draw"
-      [ "$(count after 126 58 81 113 004000)" = 0 ] || fail "the stock press turned no card"
+      shot_until after '[ "$(count after 126 58 81 113 004000)" = 0 ]' || fail "the stock press turned no card"
       done_draw=1
     fi
     continue
@@ -41,39 +40,36 @@ for step in "${STEPS[@]}"; do
     fx=$((dx - 40))
     [ "$(count before "$fx" 58 80 112 006000)" -gt 0 ] || fail "foundation $to shows no A mark"
     press "$sx" "$sy" 1 2
-    settle; shot after
-    [ "$(count after "$fx" 58 80 112 006000)" = 0 ] || fail "double-click moved no ace to $to"
+    shot_until after '[ "$(count after "$fx" 58 80 112 006000)" = 0 ]' || fail "double-click moved no ace to $to"
     done_double=1
   elif [ "$target" = foundation ] && [ -z "$done_right" ]; then
     fx=$((dx - 40))
     press "$sx" "$sy" 3
-    settle; shot after
     convert "$WORK/before.png" -crop "80x112+$fx+58" +repage "$WORK/f0.png"
-    convert "$WORK/after.png" -crop "80x112+$fx+58" +repage "$WORK/f1.png"
-    [ "$(compare -metric AE "$WORK/f0.png" "$WORK/f1.png" null: 2>&1 || true)" != 0 ] ||
-      fail "right-click moved nothing to foundation $to"
+    foundation_changed() {
+      convert "$WORK/after.png" -crop "80x112+$fx+58" +repage "$WORK/f1.png"
+      [ "$(compare -metric AE "$WORK/f0.png" "$WORK/f1.png" null: 2>&1 || true)" != 0 ]
+    }
+    shot_until after foundation_changed || fail "right-click moved nothing to foundation $to"
     done_right=1
   elif [ "$target" = column ] && [ "$cards" -ge 2 ] && [ "$held" -gt 0 ] && [ -z "$done_drag" ]; then
     # Drag the run through the empty bottom of the field, where the dragged
     # cards must show under the pointer, then drop it on the target.
     [ "$(cards_in before 345 565 60 20)" = 0 ] || fail "the bottom of the field is not empty"
     mid_drag_check() {
-      shot middle
-      [ "$(cards_in middle 345 565 60 20)" -gt 0 ] || fail "the dragged cards do not follow the pointer"
+      shot_until middle '[ "$(cards_in middle 345 565 60 20)" -gt 0 ]' ||
+        fail "the dragged cards do not follow the pointer"
     }
     DRAG_HOOK=mid_drag_check drag "$sx" "$sy" "$dx" "$dy" 380 570
-    settle; shot after
-    [ "$(cards_in after 345 565 60 20)" = 0 ] || fail "dragged cards left behind"
+    shot_until after '[ "$(cards_in after 345 565 60 20)" = 0 ]' || fail "dragged cards left behind"
     [ "$(cards_in before $((dx - 30)) $((dy + 70)) 60 10)" = 0 ] || fail "target band not empty"
     [ "$(cards_in after $((dx - 30)) $((dy + 70)) 60 10)" -gt 0 ] || fail "the run did not land"
     done_drag=1
   elif [ "$target" = column ] && [ "$held" -gt 0 ] && [ -z "$done_click" ]; then
     press "$sx" "$sy"
-    settle; shot selected
-    [ "$(count selected $((sx - 40)) "$sy" 1 10 FFD200)" -gt 0 ] || fail "no selection frame"
+    shot_until selected '[ "$(count selected $((sx - 40)) "$sy" 1 10 FFD200)" -gt 0 ]' || fail "no selection frame"
     place_press "$dx" "$dy"
-    settle; shot after
-    [ "$(count after 0 30 760 592 FFD200)" = 0 ] || fail "the selection outlived the move"
+    shot_until after '[ "$(count after 0 30 760 592 FFD200)" = 0 ]' || fail "the selection outlived the move"
     [ "$(cards_in before $((dx - 30)) $((dy + 70)) 60 10)" = 0 ] || fail "target band not empty"
     [ "$(cards_in after $((dx - 30)) $((dy + 70)) 60 10)" -gt 0 ] || fail "the card did not land"
     done_click=1
@@ -88,19 +84,15 @@ all_done || fail "the opening lacks a kind of move"
 settle; shot played
 same played dealt && fail "the moves changed nothing"
 press 30 15
-settle; shot menu
-[ "$(count menu 10 180 200 10 C0C0C0)" -gt 1000 ] || fail "the game menu did not open"
+shot_until menu '[ "$(count menu 10 180 200 10 C0C0C0)" -gt 1000 ]' || fail "the game menu did not open"
 press 40 75
-settle; shot again
-same again dealt || fail "\"Erneut geben\" did not restore the dealt game"
+shot_until again 'same again dealt' || fail "\"Erneut geben\" did not restore the dealt game"
 
 # Help: "Hilfe" shows the panel, any press hides it and does nothing else.
 press 180 15
-settle; shot help
-[ "$(count help 89 224 582 25 000080)" -gt 10000 ] || fail "no help panel"
+shot_until help '[ "$(count help 89 224 582 25 000080)" -gt 10000 ]' || fail "no help panel"
 press 64 108  # on the stock: swallowed, no draw
-settle; shot closed
-same closed dealt || fail "closing the help changed the board"
+shot_until closed 'same closed dealt' || fail "closing the help changed the board"
 
 stop_game
 echo "play actions: ok"

@@ -114,3 +114,16 @@ drag() {
 
 # settle: give the game a moment to handle the input and present a frame.
 settle() { sleep 0.3; }
+
+# shot_until NAME CONDITION: takes screenshot NAME again and again until the
+# shell condition holds on it, for up to 10 s: under load (a sanitizer
+# build, a busy machine) the game may present its answer to an input late.
+shot_until() {
+  local name=$1 condition=$2
+  for _ in $(seq 100); do
+    shot "$name"
+    eval "$condition" && return 0
+    sleep 0.1
+  done
+  return 1
+}
