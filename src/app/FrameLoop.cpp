@@ -8,7 +8,6 @@
 #include "CardAudio.h"
 #include "Geometry.h"
 #include "Pointer.h"
-#include "Program.h"
 #include "Scene.h"
 #include "WinAnimation.h"
 #include "WindowFit.h"
@@ -20,7 +19,6 @@ namespace {
 
 constexpr Uint32 idleDelay = 8;       // ms after a frame without a drag
 constexpr Uint32 dragDelay = 4;       // ms during a drag when presenting does not wait
-constexpr int assumedRefreshRate = 60;  // Hz, when the display does not say
 constexpr Uint32 ignoredModifiers = 0;
 
 void toggleSound() { cardAudio.toggle(); }
@@ -163,28 +161,14 @@ void frame()
         render();
 }
 
-Uint32 vsyncShortfall(Uint32 frameMs, int refreshRate)
-{
-    const Uint32 refreshMs = 1000u / static_cast<Uint32>(refreshRate > 0 ? refreshRate : assumedRefreshRate);
-    return frameMs < refreshMs / 2 ? refreshMs - frameMs : 0;
-}
-
 void runMainLoop()
 {
     while (running) {
-        const Uint32 frameStart = SDL_GetTicks();
         frame();
-        if (!dragging) {
+        if (!dragging)
             SDL_Delay(idleDelay);
-        } else if (!rendererVsync) {
+        else if (!rendererVsync)
             SDL_Delay(dragDelay);
-        } else {
-            // Presenting waits for the display, unless the driver only says so.
-            SDL_DisplayMode mode{};
-            const int refreshRate =
-                SDL_GetWindowDisplayMode(window, &mode) == 0 ? mode.refresh_rate : 0;
-            if (const Uint32 rest = vsyncShortfall(SDL_GetTicks() - frameStart, refreshRate))
-                SDL_Delay(rest);
-        }
+        // Dragging with vertical sync: presenting waits for the display.
     }
 }

@@ -128,28 +128,3 @@ TEST_F(AppTest, QuitEndsTheMainLoop)
 }
 
 }  // namespace
-
-// A drag on a renderer that reports vertical sync: a present that waited
-// leaves nothing to add; one that returned at once gets the rest of the
-// refresh as a sleep, so a driver that only claims to wait cannot spin a core.
-TEST(VsyncShortfall, SleepsOnlyWhenThePresentDidNotWait)
-{
-    struct Case {
-        Uint32 frameMs;
-        int refreshRate;
-        Uint32 sleep;
-    };
-    const Case cases[] = {
-        {16, 60, 0},   // waited for the display
-        {9, 60, 0},    // waited, joining a refresh already under way
-        {7, 60, 9},    // under half a refresh: the driver did not wait
-        {1, 60, 15},
-        {0, 0, 16},    // unknown rate: taken as 60 Hz
-        {1, 144, 5},
-        {4, 144, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.frameMs << " ms at " << c.refreshRate << " Hz");
-        EXPECT_EQ(vsyncShortfall(c.frameMs, c.refreshRate), c.sleep);
-    }
-}
