@@ -34,6 +34,17 @@ void buildPosition()
     piles[8] = {faceUp(10, clubs)};
 }
 
+// The built position at score 7, with one snapshot of it at score 42 to
+// undo to, so an undo shows in the score.
+void buildUndoablePosition()
+{
+    buildPosition();
+    game.state.score = 7;
+    sol::State snapshot = game.state;
+    snapshot.score = 42;
+    game.history = {snapshot};
+}
+
 void buildWonBoard()
 {
     game = sol::Game{};
@@ -244,11 +255,7 @@ TEST_F(Pointer, MenuBarBandsIncludeRow29AndLeaveTheSelection)
     };
     for (const BarCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
-        buildPosition();
-        game.state.score = 7;
-        sol::State snapshot = game.state;
-        snapshot.score = 42;
-        game.history = {snapshot};
+        buildUndoablePosition();
         menu = help = false;
         press(on(6, 1));
 
@@ -296,11 +303,7 @@ TEST_F(Pointer, GameMenuRowsAndEdges)
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
-        buildPosition();
-        game.state.score = 7;
-        sol::State snapshot = game.state;
-        snapshot.score = 42;
-        game.history = {snapshot};
+        buildUndoablePosition();
         const auto before = game.state;
         seed = 1000;
         running = true;
