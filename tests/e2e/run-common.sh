@@ -9,6 +9,12 @@ with_own_display() {
     fi
 }
 
+# SDL's dummy audio driver is there on every machine. Without a sound card
+# the default driver's failure path in ALSA made LeakSanitizer's own tracer
+# crash now and then under load (exit 66 at the end of a clean run); a
+# script that is about audio sets the driver itself.
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -24,7 +24,9 @@ sleep 0.5
 kill -0 "$pid" 2> /dev/null || fail "the game ended by itself"
 kill -TERM "$pid"
 wait "$pid"
-expect_code 0 $? "pelmo after SIGTERM"
+code=$?
+[ "$code" -eq 0 ] || cat "$work/err" >&2
+expect_code 0 "$code" "pelmo after SIGTERM"
 if grep -qF "Test mode" "$work/err"; then cat "$work/err" >&2; fail "the self-test ran"; fi
 [ ! -e "$work/never.txt" ] || fail "--log without --testmode wrote a file"
 echo ok
