@@ -118,23 +118,6 @@ bool bringUp(const std::string& driver, Size size)
     return initGraphics();
 }
 
-void tearDown()
-{
-    freeGraphics();
-    if (font)
-        TTF_CloseFont(font);
-    if (large)
-        TTF_CloseFont(large);
-    font = large = nullptr;
-    if (renderer)
-        SDL_DestroyRenderer(renderer);
-    renderer = nullptr;
-    if (window)
-        SDL_DestroyWindow(window);
-    window = nullptr;
-    TTF_Quit();
-    SDL_Quit();
-}
 
 // Waits for the renderer to finish what it was asked to draw.
 void readBackOnePixel()
@@ -177,7 +160,7 @@ void frameBench(benchmark::State& state, const std::string& driver, Size size, b
 {
     if (!bringUp(driver, size)) {
         state.SkipWithError(SDL_GetError());
-        tearDown();
+        shutDown();
         return;
     }
     game.state = midGame();
@@ -204,7 +187,7 @@ void frameBench(benchmark::State& state, const std::string& driver, Size size, b
     state.counters["output_h"] = outputHeight;
     state.counters["buffer_w"] = bufferWidth;
     state.counters["buffer_h"] = bufferHeight;
-    tearDown();
+    shutDown();
 }
 
 std::string benchName(const std::string& what, const std::string& driver, Size size)

@@ -27,7 +27,11 @@ constexpr const char* windowTitle = "Pelmo - Solitär";
 constexpr int startFontPoints = 16;  // replaced by initGraphics at once
 constexpr int startLargePoints = 28;
 
-void shutdown()
+}  // namespace
+
+// Also right after a start-up that got only part of the way: each step
+// releases only what exists.
+void shutDown()
 {
     cardAudio.close();
     freeGraphics();
@@ -35,15 +39,15 @@ void shutdown()
     TTF_CloseFont(large);
     font = nullptr;
     large = nullptr;
-    SDL_DestroyRenderer(renderer);
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
     renderer = nullptr;
-    SDL_DestroyWindow(window);
+    if (window)
+        SDL_DestroyWindow(window);
     window = nullptr;
     TTF_Quit();
     SDL_Quit();
 }
-
-}  // namespace
 
 bool rendererWaitsForDisplay(const SDL_RendererInfo& info)
 {
@@ -117,6 +121,6 @@ int runProgram(int argc, char** argv)
     else
         runMainLoop();
 
-    shutdown();
+    shutDown();
     return result;
 }

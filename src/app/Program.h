@@ -9,6 +9,10 @@ extern SDL_Renderer* renderer;
 extern TTF_Font* font;   // small
 extern TTF_Font* large;
 
+// Releases everything start-up made, in reverse order: the sounds, the
+// graphics, the fonts, the renderer, the window, then SDL_ttf and SDL.
+void shutDown();
+
 // The whole program behind the entry function; returns the exit code.
 int runProgram(int argc, char** argv);
 

@@ -63,25 +63,7 @@ inline bool start(const Options& options = {})
     return true;
 }
 
-inline void stop()
-{
-    cardAudio.close();
-    freeGraphics();
-    if (font)
-        TTF_CloseFont(font);
-    if (large)
-        TTF_CloseFont(large);
-    font = nullptr;
-    large = nullptr;
-    if (renderer)
-        SDL_DestroyRenderer(renderer);
-    renderer = nullptr;
-    if (window)
-        SDL_DestroyWindow(window);
-    window = nullptr;
-    TTF_Quit();
-    SDL_Quit();
-}
+inline void stop() { shutDown(); }
 
 // Pixels of `rect` of the given render target (null: the window) as
 // RGBA8888 values, row by row. Leaves the window as the render target.
