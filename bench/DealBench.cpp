@@ -76,8 +76,7 @@ std::size_t fingerprint(const sol::Game& g)
     return h;
 }
 
-void runDeals(benchmark::State& state, const std::string& side, const Dealer& dealer,
-              int drawCount)
+void runDeals(benchmark::State& state, const std::string& side, const Dealer& dealer, int drawCount)
 {
     using clock = std::chrono::steady_clock;
     for (auto _ : state) {
@@ -95,7 +94,8 @@ void runDeals(benchmark::State& state, const std::string& side, const Dealer& de
                 dealer(g, seed);
                 const auto end = clock::now();
                 benchmark::DoNotOptimize(g.solution.data());
-                best = std::min(best, std::chrono::duration<double, std::micro>(end - begin).count());
+                best =
+                    std::min(best, std::chrono::duration<double, std::micro>(end - begin).count());
                 print = fingerprint(g);
             }
             times.push_back(best);
@@ -168,8 +168,8 @@ void printSummary()
             if (it == results.end())
                 continue;
             const Timing& t = it->second;
-            std::printf("%-6d %-8s %12.1f %12.1f %12.1f %10u\n", drawCount, side, t.meanUs,
-                        t.p99Us, t.worstUs, t.worstSeed);
+            std::printf("%-6d %-8s %12.1f %12.1f %12.1f %10u\n", drawCount, side, t.meanUs, t.p99Us,
+                        t.worstUs, t.worstSeed);
         }
         auto m = results.find({"model", drawCount});
         auto l = results.find({"literal", drawCount});
@@ -232,15 +232,22 @@ int main(int argc, char** argv)
         const std::string suffix = "/draw:" + std::to_string(drawCount);
         benchmark::RegisterBenchmark(("deal/model" + suffix).c_str(), runDeals, "model", model,
                                      drawCount)
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
 #ifdef PELMO_HAVE_LITERAL
         benchmark::RegisterBenchmark(("deal/literal" + suffix).c_str(), runDeals, "literal",
                                      literal, drawCount)
-            ->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
 #endif
     }
     benchmark::RegisterBenchmark("history/draws", historyMemory)
-        ->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

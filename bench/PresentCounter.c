@@ -20,7 +20,7 @@
 
 struct Record {
     volatile uint64_t presents;
-    volatile uint32_t vsync;  /* 1: the renderer reported SDL_RENDERER_PRESENTVSYNC */
+    volatile uint32_t vsync; /* 1: the renderer reported SDL_RENDERER_PRESENTVSYNC */
     char driver[20];
 };
 
@@ -34,7 +34,8 @@ static struct Record* record(void)
         int fd = path ? open(path, O_RDWR | O_CREAT, 0644) : -1;
         if (fd >= 0) {
             if (ftruncate(fd, sizeof(struct Record)) == 0) {
-                void* p = mmap(NULL, sizeof(struct Record), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+                void* p =
+                    mmap(NULL, sizeof(struct Record), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
                 if (p != MAP_FAILED)
                     mapped = p;
             }

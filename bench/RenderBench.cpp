@@ -94,13 +94,14 @@ bool bringUp(const std::string& driver, Size size)
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0)
         return false;
-    window = SDL_CreateWindow("Pelmo - Solitär", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              size.width, size.height,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window =
+        SDL_CreateWindow("Pelmo - Solitär", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window)
         return false;
-    const Uint32 flags = driver == "software" ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE
-                                              : SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    const Uint32 flags = driver == "software"
+                             ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE
+                             : SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     renderer = SDL_CreateRenderer(window, -1, flags);
     if (!renderer)
         return false;
@@ -117,7 +118,6 @@ bool bringUp(const std::string& driver, Size size)
         return false;
     return initGraphics();
 }
-
 
 // Waits for the renderer to finish what it was asked to draw.
 void readBackOnePixel()
@@ -216,7 +216,8 @@ public:
                 shown.push_back(run);
             if (!run.error_occurred && (best || run.run_type == Run::RT_Iteration))
                 microseconds[run.run_name.function_name] =
-                    run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                    run.GetAdjustedRealTime() * 1e6 /
+                    benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
         if (!shown.empty())
             ConsoleReporter::ReportRuns(shown);
@@ -225,14 +226,16 @@ public:
 
 void printSummary(const Reporter& reporter)
 {
-    std::printf("\nFull redraw against the floor (clear + copy + present), per frame, fastest of 3\n");
+    std::printf(
+        "\nFull redraw against the floor (clear + copy + present), per frame, fastest of 3\n");
     std::printf("%-9s %-10s %12s %12s %8s\n", "renderer", "output", "render [us]", "floor [us]",
                 "ratio");
     for (const std::string& driver : drivers)
         for (Size size : sizes) {
             auto r = reporter.microseconds.find(benchName("render", driver, size));
             auto f = reporter.microseconds.find(benchName("floor", driver, size));
-            const std::string output = std::to_string(size.width) + "x" + std::to_string(size.height);
+            const std::string output =
+                std::to_string(size.width) + "x" + std::to_string(size.height);
             if (r == reporter.microseconds.end() || f == reporter.microseconds.end()) {
                 std::printf("%-9s %-10s %12s\n", driver.c_str(), output.c_str(), "unavailable");
                 continue;
@@ -274,10 +277,14 @@ int main(int argc, char** argv)
     for (const std::string& driver : drivers)
         for (Size size : sizes)
             for (bool full : {false, true})
-                benchmark::RegisterBenchmark(benchName(full ? "render" : "floor", driver, size).c_str(),
-                                             frameBench, driver, size, full)
-                    ->UseRealTime()->Unit(benchmark::kMicrosecond)->MinTime(0.3)
-                    ->Repetitions(3)->ReportAggregatesOnly()
+                benchmark::RegisterBenchmark(
+                    benchName(full ? "render" : "floor", driver, size).c_str(), frameBench, driver,
+                    size, full)
+                    ->UseRealTime()
+                    ->Unit(benchmark::kMicrosecond)
+                    ->MinTime(0.3)
+                    ->Repetitions(3)
+                    ->ReportAggregatesOnly()
                     ->ComputeStatistics("min", fastest);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -6,7 +6,7 @@
 
 struct CardAudio {
     SDL_AudioDeviceID device = 0;
-    Uint8* sample = nullptr;      // place sound, PCM, owned (SDL_FreeWAV)
+    Uint8* sample = nullptr;  // place sound, PCM, owned (SDL_FreeWAV)
     Uint32 length = 0;
     Uint8* drawSample = nullptr;  // draw sound, PCM, owned (SDL_FreeWAV)
     Uint32 drawLength = 0;

@@ -2,7 +2,4 @@
 
 #include "app/Program.h"
 
-int main(int argc, char** argv)
-{
-    return runProgram(argc, argv);
-}
+int main(int argc, char** argv) { return runProgram(argc, argv); }

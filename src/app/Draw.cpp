@@ -19,7 +19,10 @@ constexpr int backRow = 4;
 
 // The first frame-buffer pixel at or after board coordinate b: the one whose
 // centre a filled rectangle starting at b covers.
-int pixelEdge(int b, float scale) { return static_cast<int>(std::ceil(static_cast<float>(b) * scale - 0.5f)); }
+int pixelEdge(int b, float scale)
+{
+    return static_cast<int>(std::ceil(static_cast<float>(b) * scale - 0.5f));
+}
 
 // A line one unit thick is thinner than a pixel below scale 1, and SDL's
 // rasteriser then drops it on every other row; at fractional scales it
@@ -50,18 +53,22 @@ void outline(int x, int y, int w, int h)
 
 }  // namespace
 
-void flushTextImages() {
-    for (auto& entry : textImages) SDL_DestroyTexture(entry.second.texture);
+void flushTextImages()
+{
+    for (auto& entry : textImages)
+        SDL_DestroyTexture(entry.second.texture);
     textImages.clear();
 }
 
-void fill(int x, int y, int w, int h, SDL_Color c) {
+void fill(int x, int y, int w, int h, SDL_Color c)
+{
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
     const SDL_Rect r{x, y, w, h};
     SDL_RenderFillRect(renderer, &r);
 }
 
-void line(int x, int y, int xx, int yy, SDL_Color c) {
+void line(int x, int y, int xx, int yy, SDL_Color c)
+{
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
     if (x == xx || y == yy)
         straightLine(x, y, xx, yy);
@@ -69,23 +76,28 @@ void line(int x, int y, int xx, int yy, SDL_Color c) {
         SDL_RenderDrawLine(renderer, x, y, xx, yy);
 }
 
-int textExtent(int pixels, float scale) {
+int textExtent(int pixels, float scale)
+{
     return static_cast<int>(std::lround(static_cast<float>(pixels) / scale));
 }
 
-void text(const std::string& s, int x, int y, SDL_Color c, bool big) {
+void text(const std::string& s, int x, int y, SDL_Color c, bool big)
+{
     const TextKey key{s, c.r, c.g, c.b, big};
     auto found = textImages.find(key);
     if (found == textImages.end()) {
         SDL_Surface* surface = TTF_RenderUTF8_Blended(big ? large : font, s.c_str(), c);
-        if (!surface) return;
+        if (!surface)
+            return;
         TextImage image{SDL_CreateTextureFromSurface(renderer, surface), surface->w, surface->h};
         SDL_FreeSurface(surface);
-        if (!image.texture) return;
+        if (!image.texture)
+            return;
         // Only the changing labels (score, seconds) keep adding entries, so a
         // wholesale flush now and then is cheaper than tracking use; the
         // fixed labels are simply rasterised again once.
-        if (textImages.size() >= textCacheLimit) flushTextImages();
+        if (textImages.size() >= textCacheLimit)
+            flushTextImages();
         found = textImages.emplace(key, image).first;
     }
     const TextImage& image = found->second;
@@ -97,7 +109,8 @@ void text(const std::string& s, int x, int y, SDL_Color c, bool big) {
     SDL_RenderCopy(renderer, image.texture, nullptr, &destination);
 }
 
-void bevel(int x, int y, int w, int h, bool sunken) {
+void bevel(int x, int y, int w, int h, bool sunken)
+{
     fill(x, y, w, h, bevelFace);
     const SDL_Color light = sunken ? bevelSunkenLight : white;
     const SDL_Color dark = sunken ? white : bevelDark;
@@ -107,13 +120,15 @@ void bevel(int x, int y, int w, int h, bool sunken) {
     line(x, y + h - 1, x + w - 1, y + h - 1, dark);
 }
 
-void card(sol::Card c, int x, int y, bool sel) {
-    const SDL_Rect source = c.up ? SDL_Rect{(c.rank - 1) * cellWidth, c.suit * cellHeight,
-                                            cellWidth, cellHeight}
-                                 : SDL_Rect{0, backRow * cellHeight, cellWidth, cellHeight};
+void card(sol::Card c, int x, int y, bool sel)
+{
+    const SDL_Rect source =
+        c.up ? SDL_Rect{(c.rank - 1) * cellWidth, c.suit * cellHeight, cellWidth, cellHeight}
+             : SDL_Rect{0, backRow * cellHeight, cellWidth, cellHeight};
     const SDL_Rect destination{x, y, CW, CH};
     SDL_RenderCopy(renderer, cardAtlas, &source, &destination);
-    if (!sel) return;
+    if (!sel)
+        return;
     SDL_SetRenderDrawColor(renderer, selectionGold.r, selectionGold.g, selectionGold.b, 255);
     outline(x, y, CW, CH);
     outline(x + 1, y + 1, CW - 2, CH - 2);

@@ -17,8 +17,8 @@ bool rendererVsync = false;
 
 namespace {
 
-constexpr Uint32 idleDelay = 8;       // ms after a frame without a drag
-constexpr Uint32 dragDelay = 4;       // ms during a drag when presenting does not wait
+constexpr Uint32 idleDelay = 8;  // ms after a frame without a drag
+constexpr Uint32 dragDelay = 4;  // ms during a drag when presenting does not wait
 constexpr Uint32 ignoredModifiers = 0;
 
 void toggleSound() { cardAudio.toggle(); }

@@ -18,13 +18,13 @@ constexpr SDL_Rect statusBar{0, 622, W, 28};
 
 // Pile anchors and fans.
 constexpr int stockX = 24;
-constexpr int foundationX = 330;   // the first of the four, pitch columnPitch
-constexpr int tableauX = 24;       // the first of the seven columns
-constexpr int topRowY = 58;        // stock, waste and foundations
-constexpr int tableauY = 204;      // first card of every column
-constexpr int columnPitch = 102;   // a card width plus 22
+constexpr int foundationX = 330;  // the first of the four, pitch columnPitch
+constexpr int tableauX = 24;      // the first of the seven columns
+constexpr int topRowY = 58;       // stock, waste and foundations
+constexpr int tableauY = 204;     // first card of every column
+constexpr int columnPitch = 102;  // a card width plus 22
 constexpr int wasteX = 126;
-constexpr int wasteFanStep = 16;   // the waste's newest cards, side by side
+constexpr int wasteFanStep = 16;  // the waste's newest cards, side by side
 constexpr int maxColumnGap = 25;
 constexpr int columnSpread = 300;  // a column's last card is at most this far down
 

@@ -36,8 +36,8 @@ int roundAtLeast(double value, int least)
 
 BufferLayout bufferLayoutFor(int outputWidth, int outputHeight)
 {
-    const double scale = std::min(static_cast<double>(outputWidth) / W,
-                                  static_cast<double>(outputHeight) / H);
+    const double scale =
+        std::min(static_cast<double>(outputWidth) / W, static_cast<double>(outputHeight) / H);
     return {roundAtLeast(scale * W, 1), roundAtLeast(scale * H, 1),
             roundAtLeast(scale * smallFontPoints, minimumFontPoints),
             roundAtLeast(scale * largeFontPoints, minimumFontPoints)};
@@ -79,9 +79,8 @@ bool resizeGraphics()
     if (frameBuffer && layout.width == bufferWidth && layout.height == bufferHeight)
         return true;
 
-    SDL_Texture* nextBuffer = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888,
-                                                SDL_TEXTUREACCESS_TARGET,
-                                                layout.width, layout.height);
+    SDL_Texture* nextBuffer = SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, layout.width, layout.height);
     if (!nextBuffer)
         return false;
     TTF_Font* nextFont = openEmbeddedFont(layout.smallPoints);

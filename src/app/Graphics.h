@@ -8,9 +8,9 @@
 
 extern SDL_Texture* cardAtlas;
 extern SDL_Texture* frameBuffer;
-extern int bufferWidth;       // frame buffer pixels
+extern int bufferWidth;  // frame buffer pixels
 extern int bufferHeight;
-extern float drawingScaleX;   // pixels per board unit
+extern float drawingScaleX;  // pixels per board unit
 extern float drawingScaleY;
 
 bool initGraphics();

@@ -38,7 +38,8 @@ int cardTop(int p, int i) { return p >= firstColumn ? py(p, i) : py(p, 0); }
 
 void newGame() { reset(false); }
 void sameGame() { reset(true); }
-void switchDrawCount() {
+void switchDrawCount()
+{
     game.drawCount = game.drawCount == 3 ? 1 : 3;
     reset(false);
 }
@@ -46,10 +47,11 @@ void quit() { running = false; }
 
 // The game menu's entries from top to bottom, one row of gameMenuPitch
 // units each; the last row reaches down to gameMenuBottom.
-constexpr void (*gameMenuActions[gameMenuEntries])() = {
-    newGame, sameGame, switchDrawCount, undo, quit};
+constexpr void (*gameMenuActions[gameMenuEntries])() = {newGame, sameGame, switchDrawCount, undo,
+                                                        quit};
 
-void menuBarPress(int x) {
+void menuBarPress(int x)
+{
     if (x <= spielButtonRight)
         menu = !menu;
     else if (x <= zurueckButtonRight)
@@ -58,16 +60,19 @@ void menuBarPress(int x) {
         help = true;
 }
 
-void gameMenuPress(int x, int y) {
+void gameMenuPress(int x, int y)
+{
     menu = false;
-    if (x > gameMenuRight || y > gameMenuBottom) return;
+    if (x > gameMenuRight || y > gameMenuBottom)
+        return;
     int row = std::min((y - gameMenuRowsTop) / gameMenuPitch, gameMenuEntries - 1);
     gameMenuActions[row]();
 }
 
 }  // namespace
 
-void hit(int x, int y, int& p, int& i) {
+void hit(int x, int y, int& p, int& i)
+{
     p = -1;
     i = -1;
     for (int d = lastPile; d >= stockPile; --d) {
@@ -76,7 +81,8 @@ void hit(int x, int y, int& p, int& i) {
         const int fan = d == wastePile ? wasteFanCards() : 0;
         // An empty waste is as wide as its outline, like every other pile.
         const int extra = wasteFanStep * std::max(0, fan - 1);
-        if (x < left || x >= left + CW + extra) continue;
+        if (x < left || x >= left + CW + extra)
+            continue;
         if (size == 0) {
             const int top = py(d, 0);
             if (y >= top && y <= top + CH - 1) {
@@ -98,7 +104,8 @@ void hit(int x, int y, int& p, int& i) {
     }
 }
 
-void down(int x, int y, int clicks) {
+void down(int x, int y, int clicks)
+{
     mx = downX = x;
     my = downY = y;
     if (help) {
@@ -131,7 +138,8 @@ void down(int x, int y, int clicks) {
         return;
     }
     selected = -1;
-    if (p <= stockPile || !game.sequence(p, i)) return;
+    if (p <= stockPile || !game.sequence(p, i))
+        return;
     if (clicks > 1 && autoMoveCard(p, i)) {
         changed();
         return;
@@ -147,13 +155,16 @@ void down(int x, int y, int clicks) {
     SDL_CaptureMouse(SDL_TRUE);
 }
 
-void motion(int x, int y, bool pressed) {
+void motion(int x, int y, bool pressed)
+{
     mx = x;
     my = y;
-    if (pressed && selected >= 0 && (mx != downX || my != downY)) dragging = true;
+    if (pressed && selected >= 0 && (mx != downX || my != downY))
+        dragging = true;
 }
 
-void up(int x, int y) {
+void up(int x, int y)
+{
     if (dragging && selected >= 0) {
         // The drop goes where the pointer is, not where the card's corner is.
         int p, i;
@@ -165,11 +176,13 @@ void up(int x, int y) {
     cancelDrag();
 }
 
-SDL_Point draggedPosition(int relativeIndex) {
+SDL_Point draggedPosition(int relativeIndex)
+{
     return {mx - grabX, my - grabY + relativeIndex * dragGap};
 }
 
-void cancelDrag() {
+void cancelDrag()
+{
     dragging = false;
     SDL_CaptureMouse(SDL_FALSE);
 }

@@ -11,8 +11,8 @@ extern int downX, downY;   // latest press
 extern int grabX, grabY;   // pointer offset from the grabbed card's corner
 extern int dragGap;        // vertical step of the dragged cards
 extern bool dragging;
-extern bool help;          // help text shown
-extern bool menu;          // game menu open
+extern bool help;  // help text shown
+extern bool menu;  // game menu open
 
 void hit(int x, int y, int& p, int& i);
 void down(int x, int y, int clicks);

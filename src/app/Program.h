@@ -6,7 +6,7 @@
 
 extern SDL_Window* window;
 extern SDL_Renderer* renderer;
-extern TTF_Font* font;   // small
+extern TTF_Font* font;  // small
 extern TTF_Font* large;
 
 // Releases everything start-up made, in reverse order: the sounds, the

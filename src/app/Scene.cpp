@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr SDL_Color markDark{0, 64, 0, 255};     // outline top and left, "O"
+constexpr SDL_Color markDark{0, 64, 0, 255};      // outline top and left, "O"
 constexpr SDL_Color markLight{64, 176, 64, 255};  // outline bottom and right
 constexpr SDL_Color foundationLetter{0, 96, 0, 255};
 constexpr SDL_Color titleBlue{0, 0, 128, 255};
@@ -59,23 +59,27 @@ constexpr const char* bannerSecond = "Klicken fuer ein neues Spiel.";
 
 bool draggingFrom(int p) { return dragging && selected == p; }
 
-void emptyMark(int p, int x, int y) {
+void emptyMark(int p, int x, int y)
+{
     line(x, y, x + CW, y, markDark);
     line(x, y, x, y + CH, markDark);
     line(x, y + CH, x + CW, y + CH, markLight);
     line(x + CW, y, x + CW, y + CH, markLight);
-    if (p == 0) text("O", x + stockMarkLetter.x, y + stockMarkLetter.y, markDark, true);
+    if (p == 0)
+        text("O", x + stockMarkLetter.x, y + stockMarkLetter.y, markDark, true);
     if (p >= 2 && p <= 5)
         text("A", x + foundationMarkLetter.x, y + foundationMarkLetter.y, foundationLetter, true);
 }
 
-void drawWaste(const sol::Pile& waste) {
+void drawWaste(const sol::Pile& waste)
+{
     const int n = static_cast<int>(waste.size());
     // indexSelected can lie past the end: a right click during the drag may
     // have auto-moved the dragged card and then the one beneath it.
     const int end = draggingFrom(1) ? std::min(indexSelected, n) : n;
     int first = std::max(0, n - game.drawCount);
-    if (game.drawCount == 1 && end > 0) first = end - 1;
+    if (game.drawCount == 1 && end > 0)
+        first = end - 1;
     for (int j = first; j < end; ++j)
         card(waste[j], wasteX + wasteFanStep * (j - first), topRowY,
              selected == 1 && indexSelected == j);
@@ -83,25 +87,30 @@ void drawWaste(const sol::Pile& waste) {
 
 // While the win animation's cards exist, a foundation shows the highest of
 // its cards not launched yet; the kings leave first.
-int shownFoundationCard(const sol::Pile& pile) {
+int shownFoundationCard(const sol::Pile& pile)
+{
     const int n = static_cast<int>(pile.size());
-    if (flyingCards.empty()) return n - 1;
+    if (flyingCards.empty())
+        return n - 1;
     const int suit = pile.back().suit;
-    const auto launched = std::count_if(flyingCards.begin(), flyingCards.end(), [&](const FlyingCard& f) {
-        return f.launched && f.card.suit == suit;
-    });
+    const auto launched =
+        std::count_if(flyingCards.begin(), flyingCards.end(),
+                      [&](const FlyingCard& f) { return f.launched && f.card.suit == suit; });
     return n - 1 - static_cast<int>(launched);
 }
 
-void drawPiles() {
+void drawPiles()
+{
     for (int p = 0; p < 13; ++p) {
         const sol::Pile& pile = game.state.piles[p];
         const int n = static_cast<int>(pile.size());
         const int x = px(p);
         const int y = py(p, 0);
-        if (n == 0 || (p == 1 && draggingFrom(1) && indexSelected == 0)) emptyMark(p, x, y);
+        if (n == 0 || (p == 1 && draggingFrom(1) && indexSelected == 0))
+            emptyMark(p, x, y);
         if (p == 0) {
-            if (n > 0) card(pile.back(), x, y, false);
+            if (n > 0)
+                card(pile.back(), x, y, false);
             continue;
         }
         if (p == 1) {
@@ -111,15 +120,19 @@ void drawPiles() {
         const bool foundation = p <= 5;
         const int shown = foundation && n > 0 ? shownFoundationCard(pile) : -1;
         for (int j = 0; j < n; ++j) {
-            if (foundation && j != shown) continue;
-            if (draggingFrom(p) && j >= indexSelected) continue;
+            if (foundation && j != shown)
+                continue;
+            if (draggingFrom(p) && j >= indexSelected)
+                continue;
             card(pile[j], x, foundation ? topRowY : py(p, j), selected == p && indexSelected == j);
         }
     }
 }
 
-void drawDraggedCards() {
-    if (!dragging || selected < 0) return;
+void drawDraggedCards()
+{
+    if (!dragging || selected < 0)
+        return;
     const sol::Pile& pile = game.state.piles[selected];
     for (int j = indexSelected; j < static_cast<int>(pile.size()); ++j) {
         const SDL_Point at = draggedPosition(j - indexSelected);
@@ -129,23 +142,27 @@ void drawDraggedCards() {
 
 void drawBar(const SDL_Rect& r) { bevel(r.x, r.y, r.w, r.h, false); }
 
-void drawStatusBar() {
+void drawStatusBar()
+{
     drawBar(statusBar);
     std::string mode = game.drawCount == 3 ? "3 Karten" : "1 Karte";
-    if (!cardAudio.enabled) mode += "   Ton aus";
+    if (!cardAudio.enabled)
+        mode += "   Ton aus";
     text(mode, drawModeLabel.x, drawModeLabel.y, black, false);
     text("Punkte: " + std::to_string(game.state.score), scoreLabel.x, scoreLabel.y, black, false);
     const unsigned seconds = clockSeconds(startTicks, winTicks, SDL_GetTicks());
     text("Zeit: " + std::to_string(seconds), timeLabel.x, timeLabel.y, black, false);
 }
 
-void drawGameMenu() {
+void drawGameMenu()
+{
     drawBar(gameMenu);
     for (int j = 0; j < gameMenuEntries; ++j)
         text(labels[j], gameMenuTextX, gameMenuTextY + gameMenuPitch * j, black, false);
 }
 
-void drawInfoPanel(bool won) {
+void drawInfoPanel(bool won)
+{
     drawBar(infoPanel);
     fill(titleStrip.x, titleStrip.y, titleStrip.w, titleStrip.h, titleBlue);
     text(won ? wonTitle : panelTitle, titleText.x, titleText.y, white, false);
@@ -160,7 +177,8 @@ void drawInfoPanel(bool won) {
 
 }  // namespace
 
-void render() {
+void render()
+{
     if (!resizeGraphics()) {
         SDL_Log("Resize graphics: %s", SDL_GetError());
         return;
@@ -172,14 +190,17 @@ void render() {
 
     fill(board.x, board.y, board.w, board.h, tableGreen);
     drawBar(menuBar);
-    for (const Label& label : menuBarLabels) text(label.text, label.at.x, label.at.y, black, false);
+    for (const Label& label : menuBarLabels)
+        text(label.text, label.at.x, label.at.y, black, false);
     drawPiles();
     renderWinTrail();
     drawDraggedCards();
     drawStatusBar();
-    if (menu) drawGameMenu();
+    if (menu)
+        drawGameMenu();
     const bool won = game.won();
-    if (help || (won && !winAnimating)) drawInfoPanel(won);
+    if (help || (won && !winAnimating))
+        drawInfoPanel(won);
 
     // The window keeps its logical board size, so the copy is letterboxed at
     // the board's aspect and the clear colour fills the margins.

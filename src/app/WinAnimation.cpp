@@ -28,7 +28,7 @@ constexpr int foundations = 4;
 constexpr int firstFoundation = 2;
 constexpr int ranks = 13;
 
-constexpr Uint32 maxElapsedMs = 250;   // a stall is not made up
+constexpr Uint32 maxElapsedMs = 250;  // a stall is not made up
 constexpr float stepSeconds = 1.0f / 60.0f;
 constexpr float gravityPerStep = 12.666667f;  // 760 units/s^2 times one step
 constexpr unsigned launchInterval = 10;       // steps between two launches
@@ -42,7 +42,8 @@ int roundHalfAway(float v) { return static_cast<int>(std::lround(v)); }
 
 // One fixed step for every card; returns whether any card is still to come
 // or on the board.
-bool step() {
+bool step()
+{
     winRemainder -= stepSeconds;
     ++winStep;
     bool remaining = false;
@@ -52,7 +53,8 @@ bool step() {
             remaining = true;
             continue;
         }
-        if (c.finished) continue;
+        if (c.finished)
+            continue;
         c.launched = true;
         c.x += stepSeconds * c.vx;
         c.vy += gravityPerStep;
@@ -66,14 +68,16 @@ bool step() {
             continue;
         }
         remaining = true;
-        if (winStep % 2 == 0) winStamps.push_back({c.card, roundHalfAway(c.x), roundHalfAway(c.y)});
+        if (winStep % 2 == 0)
+            winStamps.push_back({c.card, roundHalfAway(c.x), roundHalfAway(c.y)});
     }
     return remaining;
 }
 
 }  // namespace
 
-void startWinAnimation(Uint32 now) {
+void startWinAnimation(Uint32 now)
+{
     clearWinAnimation();
     winAnimating = true;
     winLastTick = now;
@@ -101,20 +105,26 @@ void startWinAnimation(Uint32 now) {
     }
 }
 
-void advanceWinAnimation(Uint32 now) {
-    if (!winAnimating) return;
+void advanceWinAnimation(Uint32 now)
+{
+    if (!winAnimating)
+        return;
     const Uint32 elapsed = std::min<Uint32>(now - winLastTick, maxElapsedMs);
     winRemainder += static_cast<float>(elapsed) / 1000.0f;
     winLastTick = now;
-    while (winRemainder >= stepSeconds && winAnimating) winAnimating = step();
+    while (winRemainder >= stepSeconds && winAnimating)
+        winAnimating = step();
 }
 
-void renderWinTrail() {
-    if (winStamps.empty()) return;
+void renderWinTrail()
+{
+    if (winStamps.empty())
+        return;
     if (!winTrail) {
         winTrail = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
                                      bufferWidth, bufferHeight);
-        if (!winTrail) return;  // tried again at the next redraw
+        if (!winTrail)
+            return;  // tried again at the next redraw
         SDL_SetTextureBlendMode(winTrail, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(renderer, winTrail);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
@@ -136,7 +146,8 @@ void renderWinTrail() {
     SDL_RenderCopy(renderer, winTrail, nullptr, &board);
 }
 
-void clearWinAnimation() {
+void clearWinAnimation()
+{
     flyingCards.clear();
     winStamps.clear();
     winAnimating = false;
@@ -145,8 +156,10 @@ void clearWinAnimation() {
     dropWinTrail();
 }
 
-void dropWinTrail() {
-    if (winTrail) SDL_DestroyTexture(winTrail);
+void dropWinTrail()
+{
+    if (winTrail)
+        SDL_DestroyTexture(winTrail);
     winTrail = nullptr;
     paintedWinStamps = 0;
 }

@@ -29,8 +29,8 @@ extern std::vector<WinStamp> winStamps;      // oldest first
 extern bool winAnimating;
 extern unsigned int winStep;
 extern Uint32 winLastTick;
-extern float winRemainder;        // simulated seconds owed
-extern SDL_Texture* winTrail;     // frame-buffer sized trail layer
+extern float winRemainder;            // simulated seconds owed
+extern SDL_Texture* winTrail;         // frame-buffer sized trail layer
 extern std::size_t paintedWinStamps;  // stamps already in winTrail
 
 void startWinAnimation(Uint32 now);

@@ -19,15 +19,9 @@ SDL_Rect windowedBounds{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, W, H};
 
 namespace {
 
-int roundAtLeastOne(double value)
-{
-    return std::max(1, static_cast<int>(std::lround(value)));
-}
+int roundAtLeastOne(double value) { return std::max(1, static_cast<int>(std::lround(value))); }
 
-int floorAtLeastOne(double value)
-{
-    return std::max(1, static_cast<int>(std::floor(value)));
-}
+int floorAtLeastOne(double value) { return std::max(1, static_cast<int>(std::floor(value))); }
 
 bool fullscreen()
 {
@@ -57,7 +51,8 @@ FitResult fitWindow(const FitInput& in)
         const double room = std::max(1, in.usable.w - in.left - in.right);
         const double headroom = std::max(1, in.usable.h - in.top - in.bottom);
         const double limit = std::min(room / W, headroom / H);
-        if (std::min(static_cast<double>(nextWidth) / W, static_cast<double>(nextHeight) / H) > limit) {
+        if (std::min(static_cast<double>(nextWidth) / W, static_cast<double>(nextHeight) / H) >
+            limit) {
             nextWidth = floorAtLeastOne(limit * W);
             nextHeight = floorAtLeastOne(limit * H);
         }

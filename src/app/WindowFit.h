@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-extern int fittedWidth;          // client size the last fit produced
+extern int fittedWidth;  // client size the last fit produced
 extern int fittedHeight;
 extern SDL_Rect windowedBounds;  // restored on leaving fullscreen
 
@@ -16,10 +16,10 @@ struct FitInput {
     int width, height;              // client size now
     int fittedWidth, fittedHeight;  // size of the previous fit
     bool maximized;
-    int top, left, bottom, right;   // border sizes
+    int top, left, bottom, right;  // border sizes
     bool usableKnown;
-    SDL_Rect usable;                // display's usable bounds
-    int x, y;                       // window position now
+    SDL_Rect usable;  // display's usable bounds
+    int x, y;         // window position now
 };
 struct FitResult {
     int width, height;  // client size to set

@@ -28,7 +28,10 @@ using Links = std::array<std::uint8_t, linkBytes>;
 // times 2, plus 1 when the card is face up. Cards not on the table, and the
 // padding, hold `absent` throughout a walk.
 constexpr std::uint8_t absent = 0xff;
-constexpr std::uint8_t onCard(CardByte below) { return static_cast<std::uint8_t>(cardId(below) << 1); }
+constexpr std::uint8_t onCard(CardByte below)
+{
+    return static_cast<std::uint8_t>(cardId(below) << 1);
+}
 constexpr std::uint8_t onBottom(int p) { return static_cast<std::uint8_t>((deckSize + p) << 1); }
 
 // What a card at index j of pile p lies on, face down.

@@ -88,7 +88,8 @@ private:
     {
         for (unsigned ready = foundationSources_; ready != 0; ready &= ready - 1) {
             const int p = std::countr_zero(ready);
-            for (unsigned targets = foundationsFor_[t_.top(p)]; targets != 0; targets &= targets - 1)
+            for (unsigned targets = foundationsFor_[t_.top(p)]; targets != 0;
+                 targets &= targets - 1)
                 if (tryMove(p, t_.size[p] - 1, std::countr_zero(targets)))
                     return true;
         }
@@ -184,7 +185,8 @@ private:
             while (matches != 0) {
                 const int code = 31 - std::countl_zero(matches);
                 matches &= ~(1u << code);
-                const int i = code == kingCode ? start : start + byteCodes.rank[bottom] - (code / 2 - 1);
+                const int i =
+                    code == kingCode ? start : start + byteCodes.rank[bottom] - (code / 2 - 1);
                 if (toColumns(p, i))
                     return true;
             }
@@ -332,7 +334,8 @@ private:
             CardByte below = wasteSize > 0 ? t_.top(1) : 0;
             for (int j = 0; j < drawnCards(stockSize); ++j) {
                 const CardByte c = stock[stockSize - 1 - j];
-                relink(c, static_cast<std::uint8_t>((below != 0 ? onCard(below) : onBottom(1)) | 1));
+                relink(c,
+                       static_cast<std::uint8_t>((below != 0 ? onCard(below) : onBottom(1)) | 1));
                 below = c;
             }
         }
@@ -383,9 +386,9 @@ private:
     std::array<int, pileCount> runStart_{};
     std::array<int, pileCount> topCode_;  // the top's standing code, or -1
     std::array<unsigned, pileCount> runWants_{};
-    unsigned revealing_ = 0;       // columns (bit d - 6)
-    unsigned movable_ = 0;         // columns (bit d - 6)
-    unsigned taken_ = 0;           // codes, and kingBit
+    unsigned revealing_ = 0;          // columns (bit d - 6)
+    unsigned movable_ = 0;            // columns (bit d - 6)
+    unsigned taken_ = 0;              // codes, and kingBit
     unsigned foundationSources_ = 0;  // piles (bit p)
     std::array<std::uint8_t, 106> foundationsFor_{};
     std::array<std::uint8_t, ByteCodes::codes> onto_{};

@@ -37,10 +37,31 @@ CommandLine expectedOptions(const std::vector<std::string>& args)
 std::string randomArgument(std::mt19937& random)
 {
     static const std::vector<std::string> fixed = {
-        "--testmode", "--log", "--demo-speed", "--version",  // weighted up below
-        "", "-", "--", "--log=x", "--LOG", "--Version", "--testmode ", " --testmode",
-        "--demo", "--demo-speed=3", "-v", "--versio", "--versionx", "/tmp/pelmo-log",
-        "\xff\xfe", "\xc3", "\xc3\x28", "\xe2\x82", "\xf0\x9f\x83\x8f", "--log\xff", "\x80--version",
+        "--testmode",
+        "--log",
+        "--demo-speed",
+        "--version",  // weighted up below
+        "",
+        "-",
+        "--",
+        "--log=x",
+        "--LOG",
+        "--Version",
+        "--testmode ",
+        " --testmode",
+        "--demo",
+        "--demo-speed=3",
+        "-v",
+        "--versio",
+        "--versionx",
+        "/tmp/pelmo-log",
+        "\xff\xfe",
+        "\xc3",
+        "\xc3\x28",
+        "\xe2\x82",
+        "\xf0\x9f\x83\x8f",
+        "--log\xff",
+        "\x80--version",
     };
     const int kind = std::uniform_int_distribution<int>(0, 99)(random);
     if (kind < 45)
@@ -51,7 +72,8 @@ std::string randomArgument(std::mt19937& random)
     const size_t length = kind < 95 ? std::uniform_int_distribution<size_t>(0, 40)(random)
                                     : std::uniform_int_distribution<size_t>(1000, 70000)(random);
     for (size_t j = 0; j < length; ++j)
-        s += static_cast<char>(std::uniform_int_distribution<int>(1, 255)(random));  // no NUL in argv
+        s += static_cast<char>(
+            std::uniform_int_distribution<int>(1, 255)(random));  // no NUL in argv
     return s;
 }
 

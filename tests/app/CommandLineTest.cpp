@@ -32,13 +32,13 @@ TEST(CommandLine, Table)
         {{"--testmode", "--log", "out.txt"}, true, "out.txt", false},
         {{"--log", "out.txt"}, false, "out.txt", false},  // accepted, used only by the test
         {{"--version"}, false, "", true},
-        {{"--testmode", "--version"}, true, "", true},    // wherever it stands
+        {{"--testmode", "--version"}, true, "", true},                 // wherever it stands
         {{"--version", "--testmode", "--log", "x"}, false, "", true},  // nothing after it counts
-        {{"--log", "--version"}, false, "--version", false},  // taken as the value
+        {{"--log", "--version"}, false, "--version", false},           // taken as the value
         {{"--demo-speed", "--version"}, false, "", false},
         {{"--demo-speed", "--testmode"}, false, "", false},  // skipped as the value
         {{"--demo-speed", "5", "--testmode"}, true, "", false},
-        {{"--testmode", "--log"}, true, "", false},          // last: ignored
+        {{"--testmode", "--log"}, true, "", false},  // last: ignored
         {{"--testmode", "--demo-speed"}, true, "", false},
         {{"--testmode", "--log", "a", "--log", "b"}, true, "b", false},  // the later wins
         {{"--TESTMODE", "--Version", "-v", "--log=x", "--testmode=1", "x"}, false, "", false},

@@ -32,11 +32,21 @@ TEST_F(AppTest, BevelEdgesLieOnTheOutermostRowsAndColumns)
         int x, y;
         Uint32 colour;
     } cases[] = {
-        {300, 0, light},  {0, 15, light},   {300, 29, dark},  {759, 15, dark},
-        {759, 0, dark},   {0, 29, dark},    {1, 1, face},     {758, 28, face},
+        {300, 0, light},
+        {0, 15, light},
+        {300, 29, dark},
+        {759, 15, dark},
+        {759, 0, dark},
+        {0, 29, dark},
+        {1, 1, face},
+        {758, 28, face},
         {300, 30, rgba(0, 128, 0)},  // the bar ends at row 29
-        {120, 100, sunkenLight}, {100, 120, sunkenLight}, {149, 120, light}, {120, 139, light},
-        {101, 101, face},        {148, 138, face},
+        {120, 100, sunkenLight},
+        {100, 120, sunkenLight},
+        {149, 120, light},
+        {120, 139, light},
+        {101, 101, face},
+        {148, 138, face},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
@@ -79,12 +89,11 @@ TEST(DrawingAtHalfScale, LinesAndFramesKeepOnePixel)
         int x, y;
         Uint32 colour;
     } cases[] = {
-        {100, 0, rgba(255, 255, 255)}, {0, 7, rgba(255, 255, 255)}, {100, 1, rgba(192, 192, 192)},
-        {100, 14, rgba(64, 64, 64)},   {379, 7, rgba(64, 64, 64)},  {100, 15, rgba(0, 128, 0)},
-        {12, 29, rgba(0, 64, 0)},      {12, 60, rgba(0, 64, 0)},    {13, 60, rgba(0, 128, 0)},
-        {30, 85, rgba(64, 176, 64)},   {30, 84, rgba(0, 128, 0)},
-        {63, 140, rgba(255, 210, 0)},  {102, 140, rgba(255, 210, 0)},
-        {80, 102, rgba(255, 210, 0)},  {80, 157, rgba(255, 210, 0)},
+        {100, 0, rgba(255, 255, 255)}, {0, 7, rgba(255, 255, 255)},  {100, 1, rgba(192, 192, 192)},
+        {100, 14, rgba(64, 64, 64)},   {379, 7, rgba(64, 64, 64)},   {100, 15, rgba(0, 128, 0)},
+        {12, 29, rgba(0, 64, 0)},      {12, 60, rgba(0, 64, 0)},     {13, 60, rgba(0, 128, 0)},
+        {30, 85, rgba(64, 176, 64)},   {30, 84, rgba(0, 128, 0)},    {63, 140, rgba(255, 210, 0)},
+        {102, 140, rgba(255, 210, 0)}, {80, 102, rgba(255, 210, 0)}, {80, 157, rgba(255, 210, 0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
@@ -101,7 +110,7 @@ TEST_F(AppTest, FillAndLineDrawOpaqueWhateverTheAlpha)
     EXPECT_EQ(pixel(12, 12), rgba(200, 10, 20));
     EXPECT_EQ(pixel(15, 12), rgba(0, 128, 0));  // w and h are sizes, not end points
     EXPECT_EQ(pixel(20, 10), rgba(5, 6, 7));
-    EXPECT_EQ(pixel(30, 10), rgba(5, 6, 7));    // both end points included
+    EXPECT_EQ(pixel(30, 10), rgba(5, 6, 7));  // both end points included
 }
 
 TEST_F(AppTest, TextIsRasterisedOncePerStringColourAndSize)
@@ -127,7 +136,8 @@ TEST_F(AppTest, TextIsRasterisedOncePerStringColourAndSize)
 TEST_F(AppTest, TextCacheFlushesWholesaleBeyondItsLimit)
 {
     beginDrawing();
-    for (int i = 0; i < 256; ++i) text(std::to_string(i), 0, 0, black, false);
+    for (int i = 0; i < 256; ++i)
+        text(std::to_string(i), 0, 0, black, false);
     ASSERT_EQ(textImages.size(), 256u);
     text("17", 0, 0, black, false);  // cached already: no flush
     EXPECT_EQ(textImages.size(), 256u);
@@ -144,7 +154,7 @@ TEST_F(AppTest, TextLandsOnItsOwnPixels)
         int pixels;
         float scale;
         int units;
-    } cases[] = {{16, 1.0f, 16}, {17, 2.0f, 9}, {15, 2.0f, 8}, {9, 0.5f, 18},
+    } cases[] = {{16, 1.0f, 16},    {17, 2.0f, 9},     {15, 2.0f, 8}, {9, 0.5f, 18},
                  {25, 1.5395f, 16}, {62, 2.2158f, 28}, {1, 4.0f, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pixels << " / " << c.scale);
@@ -167,10 +177,13 @@ TEST_F(AppTest, TextLandsOnItsOwnPixels)
     int opaque = 0;
     for (int y = 0; y < rgbaGlyphs->h; ++y)
         for (int x = 0; x < rgbaGlyphs->w; ++x) {
-            const Uint32 source = static_cast<const Uint32*>(rgbaGlyphs->pixels)[y * rgbaGlyphs->pitch / 4 + x];
-            if ((source & 0xff) != 255) continue;
+            const Uint32 source =
+                static_cast<const Uint32*>(rgbaGlyphs->pixels)[y * rgbaGlyphs->pitch / 4 + x];
+            if ((source & 0xff) != 255)
+                continue;
             ++opaque;
-            EXPECT_EQ(drawn[static_cast<size_t>(y * rgbaGlyphs->w + x)], rgba(0, 0, 0)) << x << ", " << y;
+            EXPECT_EQ(drawn[static_cast<size_t>(y * rgbaGlyphs->w + x)], rgba(0, 0, 0))
+                << x << ", " << y;
         }
     SDL_FreeSurface(rgbaGlyphs);
     EXPECT_GT(opaque, 20);
@@ -185,11 +198,12 @@ TEST_F(AppTest, TextIsRasterisedAgainAfterTheFontsAreReopened)
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetLogicalSize(renderer, 0, 0);  // the software renderer's output is then the window
     SDL_SetWindowSize(window, 380, 325);
-    SDL_DestroyTexture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888,
-                                         SDL_TEXTUREACCESS_TARGET, 1, 1));
+    SDL_DestroyTexture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, 1, 1));
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
-    if (ow != 380) GTEST_SKIP() << "this video driver keeps the output at " << ow << " x " << oh;
+    if (ow != 380)
+        GTEST_SKIP() << "this video driver keeps the output at " << ow << " x " << oh;
     ASSERT_TRUE(resizeGraphics()) << SDL_GetError();
     EXPECT_TRUE(textImages.empty());
 

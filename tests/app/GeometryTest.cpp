@@ -17,15 +17,16 @@ TEST(Geometry, PileAnchors)
     }
     // The top row does not fan, whatever the index and the pile size.
     fillPile(2, 13);
-    for (int p = 0; p <= 5; ++p) EXPECT_EQ(py(p, 12), 58);
+    for (int p = 0; p <= 5; ++p)
+        EXPECT_EQ(py(p, 12), 58);
 }
 
 TEST(Geometry, ColumnFanClosesUpAsTheColumnGrows)
 {
     const struct {
         int cards, step;
-    } cases[] = {{0, 25}, {1, 25}, {2, 25}, {13, 25}, {14, 23}, {15, 21},
-                 {16, 20}, {17, 18}, {18, 17}, {19, 16}};
+    } cases[] = {{0, 25},  {1, 25},  {2, 25},  {13, 25}, {14, 23},
+                 {15, 21}, {16, 20}, {17, 18}, {18, 17}, {19, 16}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cards);
         fillPile(9, c.cards);
@@ -48,17 +49,13 @@ TEST(Geometry, WasteFanShowsTheNewestDrawCountCards)
         int drawCount, cards;
         std::vector<int> slots;
     } cases[] = {
-        {3, 1, {0}},
-        {3, 2, {0, 1}},
-        {3, 3, {0, 1, 2}},
-        {3, 5, {0, 0, 0, 1, 2}},
-        {1, 1, {0}},
-        {1, 4, {0, 0, 0, 0}},
+        {3, 1, {0}}, {3, 2, {0, 1}},       {3, 3, {0, 1, 2}}, {3, 5, {0, 0, 0, 1, 2}},
+        {1, 1, {0}}, {1, 4, {0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         for (int j = 0; j < c.cards; ++j) {
-            SCOPED_TRACE(testing::Message() << "draw " << c.drawCount << ", " << c.cards
-                                            << " cards, card " << j);
+            SCOPED_TRACE(testing::Message()
+                         << "draw " << c.drawCount << ", " << c.cards << " cards, card " << j);
             EXPECT_EQ(wasteSlot(j, c.cards, c.drawCount), c.slots[j]);
         }
     }

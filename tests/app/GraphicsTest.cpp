@@ -60,8 +60,8 @@ TEST_F(AppTest, UnchangedOutputKeepsBufferFontsAndCachedTexts)
 {
     SDL_Texture* buffer = frameBuffer;
     TTF_Font* small = font;
-    SDL_Texture* cached = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888,
-                                            SDL_TEXTUREACCESS_STATIC, 4, 4);
+    SDL_Texture* cached =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
     textImages[TextKey{"Punkte", 0, 0, 0, false}] = TextImage{cached, 4, 4};
     ASSERT_TRUE(resizeGraphics());
     EXPECT_EQ(frameBuffer, buffer);
@@ -71,8 +71,8 @@ TEST_F(AppTest, UnchangedOutputKeepsBufferFontsAndCachedTexts)
 
 TEST_F(AppTest, NewOutputSizeRebuildsEverythingTogether)
 {
-    SDL_Texture* cached = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888,
-                                            SDL_TEXTUREACCESS_STATIC, 4, 4);
+    SDL_Texture* cached =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
     textImages[TextKey{"Punkte", 0, 0, 0, false}] = TextImage{cached, 4, 4};
     winTrail = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
                                  bufferWidth, bufferHeight);
@@ -82,8 +82,8 @@ TEST_F(AppTest, NewOutputSizeRebuildsEverythingTogether)
     // Without a logical size the software renderer's output is the window.
     SDL_RenderSetLogicalSize(renderer, 0, 0);
     SDL_SetWindowSize(window, 380, 325);
-    SDL_Texture* probe = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888,
-                                           SDL_TEXTUREACCESS_TARGET, 1, 1);
+    SDL_Texture* probe =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
     SDL_DestroyTexture(probe);
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);

@@ -58,8 +58,10 @@ void buildWonBoard()
 SDL_Point on(int p, int i)
 {
     if (p == 1)
-        return {px(1) + wasteFanStep * wasteSlot(i, static_cast<int>(game.state.piles[1].size()),
-                                                 game.drawCount) + 8,
+        return {px(1) +
+                    wasteFanStep *
+                        wasteSlot(i, static_cast<int>(game.state.piles[1].size()), game.drawCount) +
+                    8,
                 topRowY + 40};
     return {px(p) + 40, (p >= 6 ? py(p, i) : py(p, 0)) + 5};
 }
@@ -134,7 +136,7 @@ TEST_F(Pointer, ThreeCardWasteIsHitInItsFanSlots)
     game.state.piles[1] = {faceUp(2, clubs), faceUp(4, clubs), faceUp(7, hearts),
                            faceUp(12, spades), faceUp(1, hearts)};
     const HitCase cases[] = {
-        {"top card's slot, left", 158, 100, 1, 4},   {"top card, right", 237, 100, 1, 4},
+        {"top card's slot, left", 158, 100, 1, 4},  {"top card, right", 237, 100, 1, 4},
         {"card 3's visible strip", 142, 100, 1, 3}, {"card 3's strip, end", 157, 100, 1, 3},
         {"card 2's visible strip", 126, 100, 1, 2}, {"card 2's strip, end", 141, 100, 1, 2},
         {"right of the fan", 238, 100, -1, -1},
@@ -249,8 +251,8 @@ struct BarCase {
 TEST_F(Pointer, MenuBarBandsIncludeRow29AndLeaveTheSelection)
 {
     const BarCase cases[] = {
-        {0, 0, Effect::menuToggled},   {71, 29, Effect::menuToggled}, {72, 29, Effect::undone},
-        {157, 0, Effect::undone},      {158, 29, Effect::helpShown},  {759, 10, Effect::helpShown},
+        {0, 0, Effect::menuToggled}, {71, 29, Effect::menuToggled}, {72, 29, Effect::undone},
+        {157, 0, Effect::undone},    {158, 29, Effect::helpShown},  {759, 10, Effect::helpShown},
         {71, 30, Effect::none},
     };
     for (const BarCase& c : cases) {
@@ -263,7 +265,8 @@ TEST_F(Pointer, MenuBarBandsIncludeRow29AndLeaveTheSelection)
         EXPECT_EQ(menu, c.effect == Effect::menuToggled);
         EXPECT_EQ(help, c.effect == Effect::helpShown);
         EXPECT_EQ(game.state.score, c.effect == Effect::undone ? 42 : 7);
-        const bool keepsSelection = c.effect == Effect::menuToggled || c.effect == Effect::helpShown;
+        const bool keepsSelection =
+            c.effect == Effect::menuToggled || c.effect == Effect::helpShown;
         EXPECT_EQ(selected, keepsSelection ? 6 : -1);
     }
 
@@ -295,9 +298,9 @@ struct MenuCase {
 TEST_F(Pointer, GameMenuRowsAndEdges)
 {
     const MenuCase cases[] = {
-        {0, 30, Entry::newGame},      {257, 61, Entry::newGame},   {10, 62, Entry::sameGame},
-        {10, 93, Entry::sameGame},    {100, 94, Entry::drawCount}, {10, 125, Entry::drawCount},
-        {10, 126, Entry::undo},       {10, 157, Entry::undo},      {10, 158, Entry::quit},
+        {0, 30, Entry::newGame},      {257, 61, Entry::newGame},    {10, 62, Entry::sameGame},
+        {10, 93, Entry::sameGame},    {100, 94, Entry::drawCount},  {10, 125, Entry::drawCount},
+        {10, 126, Entry::undo},       {10, 157, Entry::undo},       {10, 158, Entry::quit},
         {257, 197, Entry::quit},      {258, 100, Entry::closeOnly}, {100, 198, Entry::closeOnly},
         {400, 400, Entry::closeOnly},
     };
@@ -311,8 +314,8 @@ TEST_F(Pointer, GameMenuRowsAndEdges)
 
         down(c.x, c.y, 1);
         EXPECT_FALSE(menu);
-        const bool dealt = c.entry == Entry::newGame || c.entry == Entry::sameGame ||
-                           c.entry == Entry::drawCount;
+        const bool dealt =
+            c.entry == Entry::newGame || c.entry == Entry::sameGame || c.entry == Entry::drawCount;
         EXPECT_EQ(seed, c.entry == Entry::newGame || c.entry == Entry::drawCount ? 1001u : 1000u);
         EXPECT_EQ(game.drawCount, c.entry == Entry::drawCount ? 3 : 1);
         EXPECT_EQ(running, c.entry != Entry::quit);
@@ -349,7 +352,10 @@ struct MotionCase {
 TEST_F(Pointer, OneUnitOfMovementWithTheButtonHeldStartsADrag)
 {
     const MotionCase cases[] = {
-        {0, 0, true, false}, {1, 0, true, true}, {0, -1, true, true}, {30, 30, false, false},
+        {0, 0, true, false},
+        {1, 0, true, true},
+        {0, -1, true, true},
+        {30, 30, false, false},
     };
     const SDL_Point at = on(6, 1);
     for (const MotionCase& c : cases) {
@@ -369,7 +375,8 @@ TEST_F(Pointer, OneUnitOfMovementWithTheButtonHeldStartsADrag)
 TEST_F(Pointer, DraggedCardsKeepTheGrabOffsetAndTheColumnsFan)
 {
     // 15 cards fan by 21 in column 10.
-    for (int k = 0; k < 15; ++k) game.state.piles[10].push_back(faceDown(2, clubs));
+    for (int k = 0; k < 15; ++k)
+        game.state.piles[10].push_back(faceDown(2, clubs));
     game.state.piles[10].back() = faceUp(6, hearts);
     const int top = py(10, 14);
     down(px(10) + 33, top + 11, 1);
@@ -505,7 +512,8 @@ SDL_Point visible(int p, int i)
 
 void tap(SDL_Point at)
 {
-    const float x = (static_cast<float>(at.x) + 0.5f) / W, y = (static_cast<float>(at.y) + 0.5f) / H;
+    const float x = (static_cast<float>(at.x) + 0.5f) / W,
+                y = (static_cast<float>(at.y) + 0.5f) / H;
     appfixture::pushFinger(SDL_FINGERDOWN, x, y);
     appfixture::pushFinger(SDL_FINGERUP, x, y);
     frame();

@@ -13,8 +13,8 @@ struct RendererCase {
 TEST(RendererVsync, OnlyAHardwareRendererThatPresentsInStepWaits)
 {
     const RendererCase cases[] = {
-        {"opengl", SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE,
-         true},
+        {"opengl",
+         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE, true},
         {"opengl", SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE, false},  // declined
         // SDL's software renderer claims vertical sync and does not wait.
         {"software", SDL_RENDERER_SOFTWARE | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE,

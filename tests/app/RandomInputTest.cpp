@@ -160,7 +160,8 @@ protected:
 // silently loses its sound.
 TEST(ProgramThreads, ASmallStackThreadStarts)
 {
-    SDL_Thread* thread = SDL_CreateThreadWithStackSize([](void*) { return 7; }, "small", 64 * 1024, nullptr);
+    SDL_Thread* thread =
+        SDL_CreateThreadWithStackSize([](void*) { return 7; }, "small", 64 * 1024, nullptr);
     ASSERT_NE(thread, nullptr) << SDL_GetError();
     int status = 0;
     SDL_WaitThread(thread, &status);
@@ -192,7 +193,8 @@ public:
             int x = px(p);
             if (p == 1)
                 x += wasteFanStep * (std::max(1, std::min(game.drawCount, n)) - 1);
-            return toWindow(x + uniform(0, CW - 1), y + uniform(0, p >= 6 && i < n - 1 ? 12 : CH - 1));
+            return toWindow(x + uniform(0, CW - 1),
+                            y + uniform(0, p >= 6 && i < n - 1 ? 12 : CH - 1));
         }
         if (kind < 62)  // the menu bar and the game menu
             return toWindow(uniform(0, 300), uniform(0, 200));
@@ -211,8 +213,9 @@ public:
 
     Uint16 modifiers()
     {
-        static constexpr Uint16 mods[] = {KMOD_NONE, KMOD_NONE, KMOD_LCTRL, KMOD_RCTRL,
-                                          KMOD_LSHIFT, KMOD_LCTRL | KMOD_LSHIFT, KMOD_LALT, KMOD_CAPS};
+        static constexpr Uint16 mods[] = {KMOD_NONE,  KMOD_NONE,   KMOD_LCTRL,
+                                          KMOD_RCTRL, KMOD_LSHIFT, KMOD_LCTRL | KMOD_LSHIFT,
+                                          KMOD_LALT,  KMOD_CAPS};
         return mods[uniform(0, 7)];
     }
 
@@ -221,13 +224,18 @@ public:
     // finger, no key): motions, the other buttons and window events.
     const char* push(bool calm)
     {
-        const int kind = !calm ? uniform(0, 999) : chance(150) ? uniform(900, 989) : uniform(260, 619);
+        const int kind = !calm         ? uniform(0, 999)
+                         : chance(150) ? uniform(900, 989)
+                                       : uniform(260, 619);
         const Uint32 which = chance(40) ? SDL_TOUCH_MOUSEID : 0;
         if (kind < 150) {
             const SDL_Point at = point();
             // SDL counts clicks in a byte; 0 never comes from a real mouse.
-            const Uint8 clicks = static_cast<Uint8>(chance(700) ? 1 : chance(900) ? uniform(2, 5) : uniform(0, 255));
-            appfixture::pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, at.x, at.y, clicks, which);
+            const Uint8 clicks = static_cast<Uint8>(chance(700)   ? 1
+                                                    : chance(900) ? uniform(2, 5)
+                                                                  : uniform(0, 255));
+            appfixture::pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, at.x, at.y, clicks,
+                                        which);
             leftHeld = true;
             return "left press";
         }
@@ -241,7 +249,8 @@ public:
             const SDL_Point at = point();
             const Uint8 button = chance(700) ? SDL_BUTTON_RIGHT : SDL_BUTTON_MIDDLE;
             const Uint32 type = chance(600) ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-            appfixture::pushMouseButton(type, button, at.x, at.y, static_cast<Uint8>(uniform(1, 3)), which);
+            appfixture::pushMouseButton(type, button, at.x, at.y, static_cast<Uint8>(uniform(1, 3)),
+                                        which);
             return "right or middle button";
         }
         if (kind < 400) {
@@ -261,31 +270,36 @@ public:
             return "motion";
         }
         if (kind < 740) {
-            static constexpr Uint32 types[] = {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERMOTION, SDL_FINGERUP};
+            static constexpr Uint32 types[] = {SDL_FINGERDOWN, SDL_FINGERMOTION, SDL_FINGERMOTION,
+                                               SDL_FINGERUP};
             int ww = 0, wh = 0;
             SDL_GetWindowSize(window, &ww, &wh);
             const SDL_Point at = point();
             const bool onBoard = chance(700);
-            const float x = onBoard ? static_cast<float>(at.x) / static_cast<float>(std::max(1, ww)) : normalised();
-            const float y = onBoard ? static_cast<float>(at.y) / static_cast<float>(std::max(1, wh)) : normalised();
+            const float x = onBoard ? static_cast<float>(at.x) / static_cast<float>(std::max(1, ww))
+                                    : normalised();
+            const float y = onBoard ? static_cast<float>(at.y) / static_cast<float>(std::max(1, wh))
+                                    : normalised();
             appfixture::pushFinger(types[uniform(0, 3)], x, y);
             return "finger";
         }
         if (kind < 900) {
             // The key table, Space and Ctrl+Z the most, the keys that deal
             // anew (and so run the solver) the least.
-            static constexpr SDL_Keycode common[] = {SDLK_SPACE, SDLK_SPACE, SDLK_z, SDLK_z, SDLK_s,
-                                                     SDLK_F1, SDLK_ESCAPE, SDLK_a, SDLK_RETURN, SDLK_F12};
+            static constexpr SDL_Keycode common[] = {SDLK_SPACE,  SDLK_SPACE, SDLK_z,      SDLK_z,
+                                                     SDLK_s,      SDLK_F1,    SDLK_ESCAPE, SDLK_a,
+                                                     SDLK_RETURN, SDLK_F12};
             static constexpr SDL_Keycode rare[] = {SDLK_F2, SDLK_F3, SDLK_d, SDLK_F11};
             const SDL_Keycode key = chance(940) ? common[uniform(0, 9)] : rare[uniform(0, 3)];
             appfixture::pushKey(key, modifiers(), chance(200));
             return "key";
         }
         if (kind < 990) {
-            static constexpr Uint8 events[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
-                                               SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_MAXIMIZED,
-                                               SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SIZE_CHANGED,
-                                               SDL_WINDOWEVENT_LEAVE, SDL_WINDOWEVENT_ENTER};
+            static constexpr Uint8 events[] = {
+                SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED,
+                SDL_WINDOWEVENT_EXPOSED,    SDL_WINDOWEVENT_MAXIMIZED,
+                SDL_WINDOWEVENT_RESTORED,   SDL_WINDOWEVENT_SIZE_CHANGED,
+                SDL_WINDOWEVENT_LEAVE,      SDL_WINDOWEVENT_ENTER};
             const Uint8 event = events[uniform(0, 7)];
             if (event == SDL_WINDOWEVENT_SIZE_CHANGED && chance(500))
                 SDL_SetWindowSize(window, uniform(1, 2400), uniform(1, 1800));
@@ -325,7 +339,9 @@ TEST_P(RandomStream, KeepsTheGameConsistent)
             ++nearWins;
             reset(true);
             const auto line = game.solution;
-            const size_t stop = line.size() - std::min(line.size(), static_cast<size_t>(std::max(0, source.uniform(-2, 2))));
+            const size_t stop =
+                line.size() -
+                std::min(line.size(), static_cast<size_t>(std::max(0, source.uniform(-2, 2))));
             for (size_t k = 0; k < stop; ++k) {
                 if (line[k].source == 0)
                     drawFromStock();
@@ -358,8 +374,9 @@ TEST_P(RandomStream, KeepsTheGameConsistent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomStream,
-                         ::testing::Values(Stream{1, 1, 6000}, Stream{2, 3, 6000}, Stream{3, 1, 6000},
-                                           Stream{4, 3, 6000}, Stream{5, 1, 6000}, Stream{6, 3, 6000},
+                         ::testing::Values(Stream{1, 1, 6000}, Stream{2, 3, 6000},
+                                           Stream{3, 1, 6000}, Stream{4, 3, 6000},
+                                           Stream{5, 1, 6000}, Stream{6, 3, 6000},
                                            Stream{7, 1, 6000}, Stream{8, 3, 6000}),
                          [](const auto& info) {
                              return "seed" + std::to_string(info.param.seed) + "_draw" +
@@ -405,7 +422,8 @@ TEST_F(RandomInput, RightClicksUnderAWasteDragEmptyTheWaste)
             pushBoardRelease(SDL_BUTTON_RIGHT, top.x, top.y);
             pushBoardMotion(grab.x + 40 + before, grab.y + 100, SDL_BUTTON_LMASK);
             frames(2);
-            ASSERT_EQ(pileSize(1), before - 1) << "the right click did not move the waste's top card";
+            ASSERT_EQ(pileSize(1), before - 1)
+                << "the right click did not move the waste's top card";
             ASSERT_TRUE(dragging);
             ASSERT_EQ(applicationFault(), "");
         }
@@ -464,20 +482,26 @@ TEST_F(RandomInput, InputDuringTheWinAnimation)
     };
     const Case cases[] = {
         {"left press on the field", [] { pushBoardPress(SDL_BUTTON_LEFT, 400, 400); }, false},
-        {"double click on a foundation", [] { pushBoardPress(SDL_BUTTON_LEFT, px(2) + 5, py(2, 0) + 5, 2); }, false},
+        {"double click on a foundation",
+         [] { pushBoardPress(SDL_BUTTON_LEFT, px(2) + 5, py(2, 0) + 5, 2); }, false},
         {"finger press", [] { appfixture::pushFinger(SDL_FINGERDOWN, 0.5f, 0.5f); }, false},
-        {"right press on a foundation", [] { pushBoardPress(SDL_BUTTON_RIGHT, px(3) + 5, py(3, 0) + 5); }, true},
-        {"drag attempt", [] {
+        {"right press on a foundation",
+         [] { pushBoardPress(SDL_BUTTON_RIGHT, px(3) + 5, py(3, 0) + 5); }, true},
+        {"drag attempt",
+         [] {
              pushBoardMotion(px(5) + 5, py(5, 0) + 5, SDL_BUTTON_LMASK);
              pushBoardRelease(SDL_BUTTON_LEFT, px(8), py(8, 0));
-         }, true},
+         },
+         true},
         {"Space", [] { appfixture::pushKey(SDLK_SPACE); }, true},
         {"Ctrl+Z", [] { appfixture::pushKey(SDLK_z, KMOD_LCTRL); }, false},
         {"Escape", [] { appfixture::pushKey(SDLK_ESCAPE); }, true},
-        {"F11 twice", [] {
+        {"F11 twice",
+         [] {
              appfixture::pushKey(SDLK_F11);
              appfixture::pushKey(SDLK_F11);
-         }, true},
+         },
+         true},
         {"focus loss", [] { appfixture::pushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST); }, true},
         {"menu bar press", [] { pushBoardPress(SDL_BUTTON_LEFT, 20, 10); }, true},
     };

@@ -61,14 +61,16 @@ Uint32 pixel(int x, int y) { return pixels({x, y, 1, 1})[0]; }
 int count(SDL_Rect r, Uint32 colour)
 {
     int n = 0;
-    for (Uint32 p : pixels(r)) n += p == colour;
+    for (Uint32 p : pixels(r))
+        n += p == colour;
     return n;
 }
 
 std::set<std::string> cachedTexts()
 {
     std::set<std::string> texts;
-    for (const auto& entry : textImages) texts.insert(std::get<0>(entry.first));
+    for (const auto& entry : textImages)
+        texts.insert(std::get<0>(entry.first));
     return texts;
 }
 
@@ -100,8 +102,8 @@ TEST_F(SceneTest, EmptyPilesShowTheirMarks)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pile);
         const int x = px(c.pile), y = py(c.pile, 0);
-        EXPECT_EQ(pixel(x + 40, y), markDark);  // top
-        EXPECT_EQ(pixel(x, y + 56), markDark);  // left
+        EXPECT_EQ(pixel(x + 40, y), markDark);         // top
+        EXPECT_EQ(pixel(x, y + 56), markDark);         // left
         EXPECT_EQ(pixel(x + 40, y + 112), markLight);  // bottom, one below the card
         EXPECT_EQ(pixel(x + 80, y + 56), markLight);   // right, one beside the card
         const SDL_Rect inside{x + 1, y + 1, 79, 111};
@@ -164,7 +166,8 @@ TEST_F(SceneTest, WasteFanKeepsItsPlacesWhileTheTopCardIsDragged)
         selected = 1;
         indexSelected = 4;
         dragging = false;
-        if (c.drag) dragTo(400, 400);
+        if (c.drag)
+            dragTo(400, 400);
         render();
         const int xs[] = {130, 150, 200, 230};
         for (int k = 0; k < 4; ++k) {
@@ -221,8 +224,10 @@ TEST_F(SceneTest, WasteDrawsNothingPastItsEndWhenTheDraggedCardIsGone)
 TEST_F(SceneTest, LongColumnFansBy16)
 {
     auto& column = game.state.piles[8];
-    for (int j = 0; j < 6; ++j) column.push_back(down(j + 1, j % 4));
-    for (int r = 13; r >= 1; --r) column.push_back(up(r, r % 2));
+    for (int j = 0; j < 6; ++j)
+        column.push_back(down(j + 1, j % 4));
+    for (int r = 13; r >= 1; --r)
+        column.push_back(up(r, r % 2));
     render();
     const int x = px(8) + 40;
     for (int j = 0; j < 19; ++j) {
@@ -243,10 +248,10 @@ TEST_F(SceneTest, DraggedCardsCoverTheMenuBarAndPassUnderTheBarsAndPanels)
         SDL_Point covered;  // a point that the card would cover
         bool cardOnTop;
     } cases[] = {
-        {false, false, {300, 10}, {340, 20}, true},      // menu bar
-        {false, false, {300, 575}, {340, 640}, false},   // status bar (card 2 reaches it)
-        {true, false, {180, 60}, {250, 120}, false},     // game menu
-        {false, true, {600, 380}, {640, 445}, false},    // info panel
+        {false, false, {300, 10}, {340, 20}, true},     // menu bar
+        {false, false, {300, 575}, {340, 640}, false},  // status bar (card 2 reaches it)
+        {true, false, {180, 60}, {250, 120}, false},    // game menu
+        {false, true, {600, 380}, {640, 445}, false},   // info panel
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.card.x << ", " << c.card.y);
@@ -288,10 +293,17 @@ TEST_F(SceneTest, EveryTextAsWritten)
     game.state.score = 42;
     render();
     const std::set<std::string> expected{
-        "Spiel", "Zurück", "Hilfe",
-        "1 Karte   Ton aus", "Punkte: 42", "Zeit: 0",
-        "Neues Spiel       F2", "Erneut geben      F3", "1 / 3 Karten      D",
-        "Rueckgaengig      Strg+Z", "Beenden",
+        "Spiel",
+        "Zurück",
+        "Hilfe",
+        "1 Karte   Ton aus",
+        "Punkte: 42",
+        "Zeit: 0",
+        "Neues Spiel       F2",
+        "Erneut geben      F3",
+        "1 / 3 Karten      D",
+        "Rueckgaengig      Strg+Z",
+        "Beenden",
         "Pelmo - Solitär",
         "Ziel: Ass bis Koenig, jede Farbe auf einen Stapel.",
         "Spalten: absteigend und abwechselnd rot / schwarz.",
@@ -300,7 +312,8 @@ TEST_F(SceneTest, EveryTextAsWritten)
         "Doppelklick: auf Ass-Stapel. Leertaste: Karte ziehen.",
         "F2: neu   F3: erneut   D: 1/3 Karten   Strg+Z: zurueck",
         "S: Ton an/aus. Klicken zum Schliessen.",
-        "O", "A",
+        "O",
+        "A",
     };
     EXPECT_EQ(cachedTexts(), expected);
     EXPECT_EQ(textImages.count(TextKey{"Pelmo - Solitär", 255, 255, 255, false}), 1u);
@@ -317,15 +330,16 @@ TEST_F(SceneTest, EveryTextAsWritten)
     startTicks = 1000;
     winTicks = 62999;
     render();
-    const std::set<std::string> bars{"Spiel", "Zurück", "Hilfe", "3 Karten", "Punkte: 42",
-                                     "Zeit: 61", "O", "A"};
+    const std::set<std::string> bars{"Spiel",      "Zurück",   "Hilfe", "3 Karten",
+                                     "Punkte: 42", "Zeit: 61", "O",     "A"};
     EXPECT_EQ(cachedTexts(), bars);
 }
 
 TEST_F(SceneTest, WonBannerOnlyOnceTheAnimationHasEnded)
 {
     for (int f = 0; f < 4; ++f)
-        for (int r = 1; r <= 13; ++r) game.state.piles[2 + f].push_back(up(r, f));
+        for (int r = 1; r <= 13; ++r)
+            game.state.piles[2 + f].push_back(up(r, f));
     ASSERT_TRUE(game.won());
     winAnimating = true;
     render();
@@ -336,7 +350,8 @@ TEST_F(SceneTest, WonBannerOnlyOnceTheAnimationHasEnded)
     render();
     EXPECT_EQ(pixel(600, 236), rgba(0, 0, 128));
     EXPECT_EQ(textImages.count(TextKey{"Gewonnen!", 255, 255, 255, false}), 1u);
-    EXPECT_EQ(textImages.count(TextKey{"Alle Karten sind abgelegt. Glueckwunsch!", 0, 0, 0, false}), 1u);
+    EXPECT_EQ(textImages.count(TextKey{"Alle Karten sind abgelegt. Glueckwunsch!", 0, 0, 0, false}),
+              1u);
     EXPECT_EQ(textImages.count(TextKey{"Klicken fuer ein neues Spiel.", 0, 0, 0, false}), 1u);
     EXPECT_EQ(textImages.count(TextKey{"Pelmo - Solitär", 255, 255, 255, false}), 0u);
     EXPECT_EQ(count({100, 264, 60, 16}, rgba(0, 0, 0)), 0);  // no help line 0
@@ -346,11 +361,14 @@ TEST_F(SceneTest, WonBannerOnlyOnceTheAnimationHasEnded)
 TEST_F(SceneTest, FoundationsGiveUpTheirCardsAsTheyAreLaunched)
 {
     for (int f = 0; f < 4; ++f)
-        for (int r = 1; r <= 13; ++r) game.state.piles[2 + f].push_back(up(r, f));
+        for (int r = 1; r <= 13; ++r)
+            game.state.piles[2 + f].push_back(up(r, f));
     winAnimating = true;
     // Three spades and all hearts launched, one diamond waiting.
-    for (int r = 13; r >= 11; --r) flyingCards.push_back(FlyingCard{up(r, 0), 0, 0, 0, 0, true, false});
-    for (int r = 13; r >= 1; --r) flyingCards.push_back(FlyingCard{up(r, 1), 0, 0, 0, 0, true, r > 5});
+    for (int r = 13; r >= 11; --r)
+        flyingCards.push_back(FlyingCard{up(r, 0), 0, 0, 0, 0, true, false});
+    for (int r = 13; r >= 1; --r)
+        flyingCards.push_back(FlyingCard{up(r, 1), 0, 0, 0, 0, true, r > 5});
     flyingCards.push_back(FlyingCard{up(13, 2), 0, 0, 0, 0, false, false});
     render();
     EXPECT_EQ(pixel(px(2) + 40, 114), shows(up(10, 0)));

@@ -43,9 +43,11 @@ void runToEnd(const std::vector<Uint32>& intervals)
 
 bool sameStamps(const std::vector<WinStamp>& a, const std::vector<WinStamp>& b)
 {
-    if (a.size() != b.size()) return false;
+    if (a.size() != b.size())
+        return false;
     for (std::size_t k = 0; k < a.size(); ++k)
-        if (a[k].card != b[k].card || a[k].x != b[k].x || a[k].y != b[k].y) return false;
+        if (a[k].card != b[k].card || a[k].x != b[k].x || a[k].y != b[k].y)
+            return false;
     return true;
 }
 
@@ -101,9 +103,11 @@ TEST_F(WinAnimation, OneCardLaunchesEveryTenStepsAndStampsOnEvenSteps)
         const std::size_t stampsBefore = winStamps.size();
         advanceToStep(winStep + 1);
         for (std::size_t i = 0; i < 52; ++i)
-            if (flyingCards[i].launched && firstStep[i] == 0) firstStep[i] = winStep;
+            if (flyingCards[i].launched && firstStep[i] == 0)
+                firstStep[i] = winStep;
         std::size_t inFlight = 0;
-        for (const FlyingCard& c : flyingCards) inFlight += c.launched && !c.finished;
+        for (const FlyingCard& c : flyingCards)
+            inFlight += c.launched && !c.finished;
         EXPECT_EQ(winStamps.size() - stampsBefore, winStep % 2 == 0 ? inFlight : 0u)
             << "step " << winStep;
     }
@@ -202,7 +206,8 @@ TEST_F(WinAnimation, TheSameSeedPaintsTheSameTrailWhateverTheFrameRate)
     runToEnd({16, 17, 17});
     ASSERT_FALSE(winAnimating);
     EXPECT_GE(winStep, 511u) << "the last card takes its first step at 511";
-    for (const FlyingCard& c : flyingCards) EXPECT_TRUE(c.finished);
+    for (const FlyingCard& c : flyingCards)
+        EXPECT_TRUE(c.finished);
     const std::vector<WinStamp> smooth = winStamps;
     EXPECT_GT(smooth.size(), 1000u);
     for (const WinStamp& s : smooth) {
@@ -310,7 +315,8 @@ TEST_F(WinTrail, IsLaidOverTheFrameBufferAndLeavesItTheTarget)
     const Uint32 magenta = appfixture::rgba(255, 0, 255);
     EXPECT_EQ(appfixture::readPixels(frameBuffer, {140, 20, 1, 1})[0], magenta) << "clipped";
     EXPECT_NE(appfixture::readPixels(frameBuffer, {140, 60, 1, 1})[0], magenta) << "stamped";
-    EXPECT_EQ(appfixture::readPixels(frameBuffer, {300, 60, 1, 1})[0], magenta) << "clear elsewhere";
+    EXPECT_EQ(appfixture::readPixels(frameBuffer, {300, 60, 1, 1})[0], magenta)
+        << "clear elsewhere";
 }
 
 // A board one move from the win: the king of clubs waits on column 6.

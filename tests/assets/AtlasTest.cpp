@@ -66,11 +66,13 @@ TEST(CardAtlas, HeaderHasEveryFieldOfTheFormat)
         const char* name;
     };
     const Field fields[] = {
-        {2, 4, 6988854, "file size"},   {6, 4, 0, "reserved"},          {10, 4, 54, "pixel offset"},
-        {14, 4, 40, "header size"},     {18, 4, 2080, "width"},         {22, 4, 1120, "height"},
-        {26, 2, 1, "planes"},           {28, 2, 24, "bits per pixel"},  {30, 4, 0, "compression"},
-        {34, 4, 6988800, "pixel size"}, {38, 4, 3780, "x resolution"},  {42, 4, 3780, "y resolution"},
-        {46, 4, 0, "colours used"},     {50, 4, 0, "important colours"},
+        {2, 4, 6988854, "file size"},  {6, 4, 0, "reserved"},
+        {10, 4, 54, "pixel offset"},   {14, 4, 40, "header size"},
+        {18, 4, 2080, "width"},        {22, 4, 1120, "height"},
+        {26, 2, 1, "planes"},          {28, 2, 24, "bits per pixel"},
+        {30, 4, 0, "compression"},     {34, 4, 6988800, "pixel size"},
+        {38, 4, 3780, "x resolution"}, {42, 4, 3780, "y resolution"},
+        {46, 4, 0, "colours used"},    {50, 4, 0, "important colours"},
     };
     for (const Field& f : fields)
         EXPECT_EQ(le(card_atlas_bmp + f.offset, f.size), f.value) << f.name;
@@ -136,7 +138,10 @@ TEST(Icons, PngsAreSquareWithAlphaAtEverySize)
         ASSERT_GT(png.size(), 33u);
         EXPECT_EQ(std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8), 0);
         EXPECT_EQ(std::memcmp(png.data() + 12, "IHDR", 4), 0);
-        auto be = [&](int at) { return std::uint32_t(png[at]) << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3]; };
+        auto be = [&](int at) {
+            return std::uint32_t(png[at]) << 24 | png[at + 1] << 16 | png[at + 2] << 8 |
+                   png[at + 3];
+        };
         EXPECT_EQ(be(16), std::uint32_t(size));
         EXPECT_EQ(be(20), std::uint32_t(size));
         EXPECT_EQ(png[24], 8) << "bit depth";

@@ -31,7 +31,10 @@ const SoundCase sounds[] = {
     {"draw", cardDrawWav, sizeof cardDrawWav, 6174, 5991},
 };
 
-std::uint32_t u32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
+std::uint32_t u32(const unsigned char* p)
+{
+    return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24;
+}
 std::uint16_t u16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
 std::string tag(const unsigned char* p) { return std::string(reinterpret_cast<const char*>(p), 4); }
 
@@ -74,8 +77,8 @@ TEST(CardSounds, PeakBetween30And50MillisecondsThenFadeToSilence)
         SCOPED_TRACE(s.name);
         const auto v = samplesOf(s);
         ASSERT_EQ(v.size(), s.samples);
-        const auto loudest = std::max_element(v.begin(), v.end(),
-            [](int a, int b) { return std::abs(a) < std::abs(b); });
+        const auto loudest = std::max_element(
+            v.begin(), v.end(), [](int a, int b) { return std::abs(a) < std::abs(b); });
         EXPECT_EQ(std::abs(*loudest), s.peak);
         const int at = static_cast<int>(loudest - v.begin());
         EXPECT_GE(at, ms(30));
@@ -83,7 +86,7 @@ TEST(CardSounds, PeakBetween30And50MillisecondsThenFadeToSilence)
 
         // Near silence: below 2 % of the peak (-34 dB) from 110 ms on.
         const auto after = std::max_element(v.begin() + ms(110), v.end(),
-            [](int a, int b) { return std::abs(a) < std::abs(b); });
+                                            [](int a, int b) { return std::abs(a) < std::abs(b); });
         EXPECT_LT(std::abs(*after) * 50, s.peak) << "at sample " << after - v.begin();
 
         // The last 10 ms are digital silence, so back-to-back sounds never click.
@@ -98,7 +101,8 @@ TEST(CardSounds, DecodeThroughSdlToTheirPcmData)
         SDL_AudioSpec spec{};
         Uint8* pcm = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(s.image, static_cast<int>(s.size)), 1, &spec, &pcm, &length),
+        ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(s.image, static_cast<int>(s.size)), 1, &spec,
+                                 &pcm, &length),
                   nullptr)
             << SDL_GetError();
         EXPECT_EQ(length, s.samples * 2);

@@ -26,9 +26,12 @@ namespace {
 
 int px(int p)
 {
-    if (p == 0) return 24;
-    if (p == 1) return 126;
-    if (p <= 5) return 330 + (p - 2) * 102;
+    if (p == 0)
+        return 24;
+    if (p == 1)
+        return 126;
+    if (p <= 5)
+        return 330 + (p - 2) * 102;
     return 24 + (p - 6) * 102;
 }
 
@@ -76,7 +79,8 @@ int mapFoundation(const sol::Game& planned, const sol::Game& actual, int f, sol:
     }
     const sol::Card top = planned.state.piles[f].back();
     for (int d = 2; d <= 5; ++d)
-        if (!actual.state.piles[d].empty() && actual.state.piles[d].back() == top) return d;
+        if (!actual.state.piles[d].empty() && actual.state.piles[d].back() == top)
+            return d;
     return f;
 }
 

@@ -99,17 +99,19 @@ TEST_P(LikeTheLiteralDealer, SamePilesAndCertificate)
                 fast.drawCount = literal.drawCount = drawCount;
                 fast.deal(seed, cap);
                 literalDeal(literal, seed, cap);
-                EXPECT_EQ(fast.state, literal.state) << seed << " draw " << drawCount << " cap " << cap;
-                EXPECT_EQ(fast.solution, literal.solution) << seed << " draw " << drawCount << " cap " << cap;
+                EXPECT_EQ(fast.state, literal.state)
+                    << seed << " draw " << drawCount << " cap " << cap;
+                EXPECT_EQ(fast.solution, literal.solution)
+                    << seed << " draw " << drawCount << " cap " << cap;
             }
         }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LikeTheLiteralDealer,
-                         testing::Values(std::tuple{1u, 25u}, std::tuple{26u, 50u}, std::tuple{51u, 75u},
-                                         std::tuple{76u, 100u}, std::tuple{101u, 125u},
-                                         std::tuple{126u, 150u}, std::tuple{151u, 175u},
-                                         std::tuple{176u, 200u}));
+                         testing::Values(std::tuple{1u, 25u}, std::tuple{26u, 50u},
+                                         std::tuple{51u, 75u}, std::tuple{76u, 100u},
+                                         std::tuple{101u, 125u}, std::tuple{126u, 150u},
+                                         std::tuple{151u, 175u}, std::tuple{176u, 200u}));
 
 TEST(Deal, IsAPureFunctionOfSeedCapAndDrawCount)
 {

@@ -166,7 +166,8 @@ Pile literalConstructedDeck(std::mt19937& rng, int drawCount)
     std::size_t size = static_cast<std::size_t>(std::max(drawCount, 1));
     for (std::size_t g = 0; g < playOrder.size(); g += size)
         groups.emplace_back(playOrder.begin() + static_cast<std::ptrdiff_t>(g),
-                            playOrder.begin() + static_cast<std::ptrdiff_t>(std::min(g + size, playOrder.size())));
+                            playOrder.begin() +
+                                static_cast<std::ptrdiff_t>(std::min(g + size, playOrder.size())));
 
     Pile deck;
     for (auto g = groups.rbegin(); g != groups.rend(); ++g)

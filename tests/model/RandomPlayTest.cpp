@@ -72,7 +72,8 @@ std::string tableFault(const Game& game)
     for (int suit = 0; suit < 4; ++suit)
         for (int rank = 1; rank <= 13; ++rank)
             if (seen[suit][rank] != 1)
-                fault << "card " << suit << "/" << rank << " seen " << seen[suit][rank] << " times; ";
+                fault << "card " << suit << "/" << rank << " seen " << seen[suit][rank]
+                      << " times; ";
     if (s.score < 0)
         fault << "score " << s.score << "; ";
     int onFoundations = 0;
@@ -100,7 +101,9 @@ public:
     {
         if (chance(10))
             return extreme();
-        const int size = p >= 0 && p < 13 ? static_cast<int>(game.state.piles[static_cast<size_t>(p)].size()) : 0;
+        const int size = p >= 0 && p < 13
+                             ? static_cast<int>(game.state.piles[static_cast<size_t>(p)].size())
+                             : 0;
         if (chance(50) && size > 0)
             return size - 1;  // the top card: the most common legal source
         return uniform(-1, size);
@@ -108,8 +111,8 @@ public:
 
     int extreme()
     {
-        static constexpr int values[] = {INT_MIN, INT_MIN + 1, -2, -1, 13, 14, 51, 52, 53,
-                                         1 << 16, INT_MAX - 1, INT_MAX};
+        static constexpr int values[] = {INT_MIN, INT_MIN + 1, -2, -1,      13,          14,
+                                         51,      52,          53, 1 << 16, INT_MAX - 1, INT_MAX};
         if (chance(20))
             return static_cast<int>(random());
         return values[uniform(0, static_cast<int>(std::size(values)) - 1)];
@@ -173,8 +176,9 @@ void playRandomly(unsigned seed, int drawCount, int calls, Totals& totals)
     // that random moves alone hardly ever find.
     size_t prefix = 0;
     if (args.chance(60))
-        prefix = args.chance(30) ? solution.size()
-                                 : static_cast<size_t>(args.uniform(0, static_cast<int>(solution.size())));
+        prefix = args.chance(30)
+                     ? solution.size()
+                     : static_cast<size_t>(args.uniform(0, static_cast<int>(solution.size())));
 
     for (int call = 0; call < calls; ++call) {
         const State before = game.state;
@@ -193,7 +197,8 @@ void playRandomly(unsigned seed, int drawCount, int calls, Totals& totals)
                 what << "move " << step.source << "," << step.index << "," << step.destination
                      << " (winning line)";
                 result = game.move(step.source, step.index, step.destination);
-                ASSERT_TRUE(result) << "seed " << seed << " draw " << drawCount << ": " << what.str();
+                ASSERT_TRUE(result)
+                    << "seed " << seed << " draw " << drawCount << ": " << what.str();
                 changedGame = true;
             }
         } else {
@@ -204,7 +209,8 @@ void playRandomly(unsigned seed, int drawCount, int calls, Totals& totals)
                 result = game.sequence(p, i);
                 if (result) {
                     ASSERT_TRUE(p >= 1 && p <= 12 && i >= 0) << what.str();
-                    ASSERT_LT(i, static_cast<int>(before.piles[static_cast<size_t>(p)].size())) << what.str();
+                    ASSERT_LT(i, static_cast<int>(before.piles[static_cast<size_t>(p)].size()))
+                        << what.str();
                 }
             } else if (op < 20) {
                 const int p = args.pile(), i = args.index(game, p), d = args.pile();
@@ -218,17 +224,22 @@ void playRandomly(unsigned seed, int drawCount, int calls, Totals& totals)
                 if (args.chance(60)) {
                     const auto moves = legalMoves(game);
                     if (!moves.empty())
-                        std::tie(p, i, d) = moves[static_cast<size_t>(args.uniform(0, static_cast<int>(moves.size()) - 1))];
+                        std::tie(p, i, d) = moves[static_cast<size_t>(
+                            args.uniform(0, static_cast<int>(moves.size()) - 1))];
                 }
                 what << "move " << p << "," << i << "," << d;
                 const bool allowed = game.canMove(p, i, d);
                 result = game.move(p, i, d);
                 ASSERT_EQ(result, allowed) << what.str();
                 if (result) {
-                    const auto moved = before.piles[static_cast<size_t>(p)].size() - static_cast<size_t>(i);
-                    ASSERT_EQ(game.state.piles[static_cast<size_t>(p)].size(), static_cast<size_t>(i)) << what.str();
+                    const auto moved =
+                        before.piles[static_cast<size_t>(p)].size() - static_cast<size_t>(i);
+                    ASSERT_EQ(game.state.piles[static_cast<size_t>(p)].size(),
+                              static_cast<size_t>(i))
+                        << what.str();
                     ASSERT_EQ(game.state.piles[static_cast<size_t>(d)].size(),
-                              before.piles[static_cast<size_t>(d)].size() + moved) << what.str();
+                              before.piles[static_cast<size_t>(d)].size() + moved)
+                        << what.str();
                 }
                 changedGame = result;
             } else if (op < 65) {
@@ -236,8 +247,10 @@ void playRandomly(unsigned seed, int drawCount, int calls, Totals& totals)
                 game.draw();
                 changedGame = !before.piles[0].empty() || !before.piles[1].empty();
                 if (!before.piles[0].empty()) {
-                    const size_t turned = std::min(before.piles[0].size(), static_cast<size_t>(drawCount));
-                    ASSERT_EQ(game.state.piles[1].size(), before.piles[1].size() + turned) << what.str();
+                    const size_t turned =
+                        std::min(before.piles[0].size(), static_cast<size_t>(drawCount));
+                    ASSERT_EQ(game.state.piles[1].size(), before.piles[1].size() + turned)
+                        << what.str();
                 } else {
                     ASSERT_TRUE(game.state.piles[1].empty()) << what.str();
                     ASSERT_EQ(game.state.piles[0].size(), before.piles[1].size()) << what.str();
@@ -248,8 +261,10 @@ void playRandomly(unsigned seed, int drawCount, int calls, Totals& totals)
                 result = game.autoMove(p, i);
                 if (result) {
                     ASSERT_EQ(game.state.piles[static_cast<size_t>(p)].size(),
-                              before.piles[static_cast<size_t>(p)].size() - 1) << what.str();
-                    ASSERT_EQ(foundationCards(game.state), foundationCards(before) + (isFoundation(p) ? 0 : 1))
+                              before.piles[static_cast<size_t>(p)].size() - 1)
+                        << what.str();
+                    ASSERT_EQ(foundationCards(game.state),
+                              foundationCards(before) + (isFoundation(p) ? 0 : 1))
                         << what.str();
                 }
                 changedGame = result;
@@ -258,26 +273,31 @@ void playRandomly(unsigned seed, int drawCount, int calls, Totals& totals)
                 result = game.undo();
                 ASSERT_EQ(result, !expected.empty()) << what.str();
                 if (result) {
-                    ASSERT_TRUE(game.state == expected.back()) << "undo did not restore the previous position";
+                    ASSERT_TRUE(game.state == expected.back())
+                        << "undo did not restore the previous position";
                     expected.pop_back();
                     ASSERT_EQ(game.history.size(), historyBefore - 1);
                 } else {
-                    ASSERT_TRUE(game.state == before) << "undo with nothing to undo changed the table";
+                    ASSERT_TRUE(game.state == before)
+                        << "undo with nothing to undo changed the table";
                 }
             }
         }
         ++totals.calls;
-        const std::string context = "seed " + std::to_string(seed) + " draw " + std::to_string(drawCount) +
-                                    " call " + std::to_string(call) + ": " + what.str();
+        const std::string context = "seed " + std::to_string(seed) + " draw " +
+                                    std::to_string(drawCount) + " call " + std::to_string(call) +
+                                    ": " + what.str();
 
         if (what.str() != "undo") {
             if (changedGame) {
                 ++totals.changes;
                 ASSERT_EQ(game.history.size(), historyBefore + 1) << context;
-                ASSERT_TRUE(game.history.back() == before) << context << ": the snapshot is not the position before";
+                ASSERT_TRUE(game.history.back() == before)
+                    << context << ": the snapshot is not the position before";
                 expected.push_back(before);
             } else {
-                ASSERT_TRUE(game.state == before) << context << ": a refused or read-only call changed the table";
+                ASSERT_TRUE(game.state == before)
+                    << context << ": a refused or read-only call changed the table";
                 ASSERT_EQ(game.history.size(), historyBefore) << context;
             }
         }
@@ -296,7 +316,8 @@ void playRandomly(unsigned seed, int drawCount, int calls, Totals& totals)
         ASSERT_TRUE(game.state == expected.back());
         expected.pop_back();
     }
-    EXPECT_TRUE(game.state == dealt) << "seed " << seed << ": undoing everything did not return the deal";
+    EXPECT_TRUE(game.state == dealt)
+        << "seed " << seed << ": undoing everything did not return the deal";
     EXPECT_TRUE(game.history.empty());
     EXPECT_FALSE(game.undo());
     EXPECT_TRUE(game.state == dealt);

@@ -34,12 +34,12 @@ TEST(BoundedRandom, TakesTheHighHalfAndRejectsTheBiasedSliver)
         std::size_t taken;
     };
     const Case cases[] = {
-        {0, 1, {3499211612u}, 1, 1},          // 2x = 1 * 2^32 + 2703455928
-        {0, 2, {1}, 0, 1},                    // low 3 is not below the range
-        {0, 2, {0, 0x80000000u}, 1, 2},       // low 0 < 2^32 mod 3 = 1: drawn again
-        {0, 11, {0, 3}, 0, 2},                // low 0 < 2^32 mod 12 = 4 drawn again, 36 kept
-        {0, 11, {357913942u}, 1, 1},          // low 8: below the range, not below 4
-        {5, 7, {0xffffffffu}, 7, 1},          // 3 (2^32 - 1) = 2 * 2^32 + (2^32 - 3)
+        {0, 1, {3499211612u}, 1, 1},     // 2x = 1 * 2^32 + 2703455928
+        {0, 2, {1}, 0, 1},               // low 3 is not below the range
+        {0, 2, {0, 0x80000000u}, 1, 2},  // low 0 < 2^32 mod 3 = 1: drawn again
+        {0, 11, {0, 3}, 0, 2},           // low 0 < 2^32 mod 12 = 4 drawn again, 36 kept
+        {0, 11, {357913942u}, 1, 1},     // low 8: below the range, not below 4
+        {5, 7, {0xffffffffu}, 7, 1},     // 3 (2^32 - 1) = 2 * 2^32 + (2^32 - 3)
         {0, 0xfffffffeu, {0xffffffffu}, 0xfffffffeu, 1},
     };
     for (const Case& c : cases) {
@@ -77,7 +77,8 @@ TEST(PairedShuffle, SwapsTwoPositionsPerRandomNumber)
     // U(0,1) from 3499211612 is 1; U(0,11) from 581869302 is 1 (1 div 4, 1 mod
     // 4); U(0,29) from 3890346734 is 27 (27 div 6, 27 mod 6); U(0,55) from
     // 3586334585 is 46 (46 div 8, 46 mod 8).
-    const std::vector<std::pair<int, int>> first = {{1, 1}, {2, 0}, {3, 1}, {4, 4}, {5, 3}, {6, 5}, {7, 6}};
+    const std::vector<std::pair<int, int>> first = {{1, 1}, {2, 0}, {3, 1}, {4, 4},
+                                                    {5, 3}, {6, 5}, {7, 6}};
     const std::vector<std::pair<int, int>> opening(log.begin(), log.begin() + 7);
     EXPECT_EQ(opening, first);
     for (std::size_t k = 0; k < log.size(); ++k) {

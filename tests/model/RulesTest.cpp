@@ -49,28 +49,41 @@ TEST_P(MoveRules, DecidesAndPlaysLikeCanMove)
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoveRules,
     testing::Values(
-        MoveCase{"StockIsNeverASource", [](State& s) { s.piles[stock] = {up(spades, 1)}; },
-                 stock, 0, f1, false},
+        MoveCase{"StockIsNeverASource", [](State& s) { s.piles[stock] = {up(spades, 1)}; }, stock,
+                 0, f1, false},
         MoveCase{"WasteGivesOnlyItsTopCard",
-                 [](State& s) { s.piles[waste] = {up(0, 5), up(1, 9), up(2, 3), up(1, 1), up(3, 1)}; },
+                 [](State& s) {
+                     s.piles[waste] = {up(0, 5), up(1, 9), up(2, 3), up(1, 1), up(3, 1)};
+                 },
                  waste, 3, f1, false},
         MoveCase{"WasteTopCardMoves",
-                 [](State& s) { s.piles[waste] = {up(0, 5), up(1, 9), up(2, 3), up(1, 1), up(3, 1)}; },
+                 [](State& s) {
+                     s.piles[waste] = {up(0, 5), up(1, 9), up(2, 3), up(1, 1), up(3, 1)};
+                 },
                  waste, 4, f1, true},
-        MoveCase{"NothingGoesOnTheWaste", [](State& s) { s.piles[col0] = {up(hearts, 1)}; },
-                 col0, 0, waste, false},
-        MoveCase{"NothingGoesOnTheStock", [](State& s) { s.piles[col0] = {up(hearts, 1)}; },
-                 col0, 0, stock, false},
-        MoveCase{"NotOntoTheSamePile", [](State& s) { s.piles[col0] = {up(spades, 13)}; },
-                 col0, 0, col0, false},
+        MoveCase{"NothingGoesOnTheWaste", [](State& s) { s.piles[col0] = {up(hearts, 1)}; }, col0,
+                 0, waste, false},
+        MoveCase{"NothingGoesOnTheStock", [](State& s) { s.piles[col0] = {up(hearts, 1)}; }, col0,
+                 0, stock, false},
+        MoveCase{"NotOntoTheSamePile", [](State& s) { s.piles[col0] = {up(spades, 13)}; }, col0, 0,
+                 col0, false},
         MoveCase{"RunToFoundationRefused",
-                 [](State& s) { s.piles[col0] = {up(spades, 2), up(hearts, 1)}; s.piles[f1] = {up(spades, 1)}; },
+                 [](State& s) {
+                     s.piles[col0] = {up(spades, 2), up(hearts, 1)};
+                     s.piles[f1] = {up(spades, 1)};
+                 },
                  col0, 0, f1, false},
         MoveCase{"NextRankSameSuitToFoundation",
-                 [](State& s) { s.piles[col0] = {up(spades, 2)}; s.piles[f1] = {up(spades, 1)}; },
+                 [](State& s) {
+                     s.piles[col0] = {up(spades, 2)};
+                     s.piles[f1] = {up(spades, 1)};
+                 },
                  col0, 0, f1, true},
         MoveCase{"OtherSuitToFoundationRefused",
-                 [](State& s) { s.piles[col0] = {up(clubs, 2)}; s.piles[f1] = {up(spades, 1)}; },
+                 [](State& s) {
+                     s.piles[col0] = {up(clubs, 2)};
+                     s.piles[f1] = {up(spades, 1)};
+                 },
                  col0, 0, f1, false},
         MoveCase{"NonAceOnEmptyFoundationRefused", [](State& s) { s.piles[col0] = {up(clubs, 2)}; },
                  col0, 0, f2, false},
@@ -85,22 +98,39 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  f1, 12, col2, true},
         MoveCase{"RunHeadedByKingOnEmptyColumn",
-                 [](State& s) { s.piles[col0] = {down(0, 4), up(hearts, 13), up(spades, 12)}; },
+                 [](State& s) {
+                     s.piles[col0] = {down(0, 4), up(hearts, 13), up(spades, 12)};
+                 },
                  col0, 1, col1, true},
         MoveCase{"RedSevenOnRedEightRefused",
-                 [](State& s) { s.piles[col0] = {up(hearts, 7)}; s.piles[col1] = {up(diamonds, 8)}; },
+                 [](State& s) {
+                     s.piles[col0] = {up(hearts, 7)};
+                     s.piles[col1] = {up(diamonds, 8)};
+                 },
                  col0, 0, col1, false},
         MoveCase{"RedSevenOnBlackEight",
-                 [](State& s) { s.piles[col0] = {up(hearts, 7)}; s.piles[col1] = {up(clubs, 8)}; },
+                 [](State& s) {
+                     s.piles[col0] = {up(hearts, 7)};
+                     s.piles[col1] = {up(clubs, 8)};
+                 },
                  col0, 0, col1, true},
         MoveCase{"BlackSevenOnFaceDownRedEightRefused",
-                 [](State& s) { s.piles[col0] = {up(spades, 7)}; s.piles[col1] = {down(hearts, 8)}; },
+                 [](State& s) {
+                     s.piles[col0] = {up(spades, 7)};
+                     s.piles[col1] = {down(hearts, 8)};
+                 },
                  col0, 0, col1, false},
         MoveCase{"SevenOnBlackNineRefused",
-                 [](State& s) { s.piles[col0] = {up(hearts, 7)}; s.piles[col1] = {up(clubs, 9)}; },
+                 [](State& s) {
+                     s.piles[col0] = {up(hearts, 7)};
+                     s.piles[col1] = {up(clubs, 9)};
+                 },
                  col0, 0, col1, false},
         MoveCase{"FaceDownCardCannotBePicked",
-                 [](State& s) { s.piles[col0] = {down(hearts, 7), up(clubs, 6)}; s.piles[col1] = {up(clubs, 8)}; },
+                 [](State& s) {
+                     s.piles[col0] = {down(hearts, 7), up(clubs, 6)};
+                     s.piles[col1] = {up(clubs, 8)};
+                 },
                  col0, 0, col1, false},
         MoveCase{"LoneAceFromFoundationToEmptyFoundation",
                  [](State& s) { s.piles[f1] = {up(hearts, 1)}; }, f1, 0, f3, true}),
@@ -183,11 +213,17 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MoveScoring,
     testing::Values(
         ScoreCase{"ColumnToFoundationTurnsTheCardBeneath",
-                  [](State& s) { s.piles[col0] = {down(clubs, 9), up(hearts, 1)}; }, col0, 1, f1, 15, true},
+                  [](State& s) {
+                      s.piles[col0] = {down(clubs, 9), up(hearts, 1)};
+                  },
+                  col0, 1, f1, 15, true},
         ScoreCase{"OnlyCardOfAColumnGetsNoBonus", [](State& s) { s.piles[col0] = {up(hearts, 1)}; },
                   col0, 0, f1, 10, false},
         ScoreCase{"WasteToColumn",
-                  [](State& s) { s.piles[waste] = {up(hearts, 7)}; s.piles[col1] = {up(clubs, 8)}; },
+                  [](State& s) {
+                      s.piles[waste] = {up(hearts, 7)};
+                      s.piles[col1] = {up(clubs, 8)};
+                  },
                   waste, 0, col1, 5, false},
         ScoreCase{"ColumnToColumnTurnsOnly",
                   [](State& s) {
@@ -210,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
                       s.piles[col1] = {up(clubs, 8)};
                   },
                   f2, 6, col1, 0, false},
-        ScoreCase{"LoneAceBetweenFoundations", [](State& s) { s.piles[f1] = {up(hearts, 1)}; },
-                  f1, 0, f3, 10, false}),
+        ScoreCase{"LoneAceBetweenFoundations", [](State& s) { s.piles[f1] = {up(hearts, 1)}; }, f1,
+                  0, f3, 10, false}),
     [](const testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
 
 TEST(AutoMove, TakesTheFirstFoundationThatFits)

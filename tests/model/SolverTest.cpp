@@ -26,7 +26,8 @@ TEST(Position, OneBytePerCardAndOneClosingEachPile)
     s.piles[0] = {down(spades, 1)};
     s.piles[1] = {up(spades, 1)};
     s.piles[12] = {up(clubs, 13), down(hearts, 7)};
-    const std::string expected = std::string("\x01\0\x02\0", 4) + std::string(10, '\0') + "\x68\x27" + '\0';
+    const std::string expected =
+        std::string("\x01\0\x02\0", 4) + std::string(10, '\0') + "\x68\x27" + '\0';
     EXPECT_EQ(GameTestAccess::position(s), expected);
 
     Game game;
@@ -150,7 +151,10 @@ TEST(FindSolution, MatchesTheLiteralWalkDuringPlay)
                 for (int n = 0; n < 15; ++n) {
                     std::vector<Game::Step> legal = {{0, 0, 0}};
                     for (int p = 1; p <= 12; ++p)
-                        for (int i = 0; i < static_cast<int>(game.state.piles[static_cast<std::size_t>(p)].size()); ++i)
+                        for (int i = 0;
+                             i <
+                             static_cast<int>(game.state.piles[static_cast<std::size_t>(p)].size());
+                             ++i)
                             for (int d = 2; d <= 12; ++d)
                                 if (game.canMove(p, i, d))
                                     legal.push_back({p, i, d});
@@ -161,7 +165,8 @@ TEST(FindSolution, MatchesTheLiteralWalkDuringPlay)
                         game.move(s.source, s.index, s.destination);
                 }
                 const std::string where = "seed " + std::to_string(seed) + " draw " +
-                                          std::to_string(drawCount) + " round " + std::to_string(round);
+                                          std::to_string(drawCount) + " round " +
+                                          std::to_string(round);
                 expectSameWalk(game, false, where);
                 expectSameWalk(game, true, where + " foundations only");
             }

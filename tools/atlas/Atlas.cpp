@@ -50,13 +50,14 @@ void paintTable(cairo_surface_t* atlas)
 
 cairo_surface_t* renderAtlas()
 {
-    cairo_surface_t* atlas =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, atlasColumns * cellWidth, atlasRows * cellHeight);
+    cairo_surface_t* atlas = cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, atlasColumns * cellWidth, atlasRows * cellHeight);
     paintTable(atlas);
     cairo_surface_flush(atlas);
 
     auto place = [&](int column, int row, auto draw) {
-        cairo_surface_t* card = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cellWidth, cellHeight);
+        cairo_surface_t* card =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cellWidth, cellHeight);
         cairo_t* cr = cairo_create(card);
         draw(cr);
         cairo_destroy(cr);

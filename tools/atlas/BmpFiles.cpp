@@ -81,7 +81,8 @@ bool writeBmp24(cairo_surface_t* image, const std::string& path)
     for (int y = h - 1; y >= 0; --y) {
         const std::uint32_t* px = row(image, y);
         for (int x = 0; x < w; ++x) {
-            const char bgr[3] = {static_cast<char>(px[x] & 0xff), static_cast<char>((px[x] >> 8) & 0xff),
+            const char bgr[3] = {static_cast<char>(px[x] & 0xff),
+                                 static_cast<char>((px[x] >> 8) & 0xff),
                                  static_cast<char>((px[x] >> 16) & 0xff)};
             out.raw(bgr, 3);
         }
@@ -108,9 +109,9 @@ bool writeBmp32(cairo_surface_t* image, const std::string& path)
     out.u32(0xff000000);  // alpha
     out.u32(0x73524742);  // colour space 'sRGB'
     for (int i = 0; i < 9 + 3; ++i)
-        out.u32(0);       // end points and gamma, unused with sRGB
-    out.u32(4);           // rendering intent: pictures
-    out.u32(0);           // no profile
+        out.u32(0);  // end points and gamma, unused with sRGB
+    out.u32(4);      // rendering intent: pictures
+    out.u32(0);      // no profile
     out.u32(0);
     out.u32(0);
 

@@ -18,9 +18,9 @@ void drawCardFace(cairo_t* cr, int suit, int rank, double borderWidth = 2);
 void drawCardBack(cairo_t* cr);
 
 // The parts of a face, each drawn on the ivory card inside the clip.
-void drawPips(cairo_t* cr, int suit, int rank);    // 2–10
+void drawPips(cairo_t* cr, int suit, int rank);  // 2–10
 void drawAce(cairo_t* cr, int suit);
-void drawCourt(cairo_t* cr, int suit, int rank);   // 11–13
+void drawCourt(cairo_t* cr, int suit, int rank);  // 11–13
 
 // Runs `part` once upright and once turned by 180° about the card's centre,
 // the way the two ends of a printed card mirror each other.

@@ -10,7 +10,8 @@ namespace {
 // The corner index: German rank letters, the rank above a small suit. It
 // sits in the strip a covering card leaves visible: the left 32 units of a
 // card under the waste fan, the top 50 of one under a column's card.
-constexpr const char* rankLabels[14] = {"", "A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "B", "D", "K"};
+constexpr const char* rankLabels[14] = {"",  "A", "2", "3",  "4", "5", "6",
+                                        "7", "8", "9", "10", "B", "D", "K"};
 constexpr double indexCentreX = 18;
 constexpr double indexRankTop = 7;
 constexpr double indexCapHeight = 22;
@@ -21,7 +22,8 @@ constexpr double indexSuitSize = 9.5;
 void drawIndex(cairo_t* cr, int suit, int rank)
 {
     cairo_new_path(cr);
-    indexTextPath(cr, rankLabels[rank], indexCentreX, indexRankTop, indexCapHeight, 1.5, indexMaxWidth);
+    indexTextPath(cr, rankLabels[rank], indexCentreX, indexRankTop, indexCapHeight, 1.5,
+                  indexMaxWidth);
     setColour(cr, suitColour(suit));
     cairo_fill(cr);
     drawSuit(cr, suit, indexCentreX, indexSuitY, indexSuitSize);

@@ -130,7 +130,8 @@ void capAndFeather(cairo_t* cr, int suit)
     cairo_close_path(cr);
     outlined(cr, gold, goldDark, 1.1);
     cairo_move_to(cr, quill[0][0], quill[0][1]);
-    cairo_curve_to(cr, quill[1][0], quill[1][1], quill[2][0], quill[2][1], quill[3][0], quill[3][1]);
+    cairo_curve_to(cr, quill[1][0], quill[1][1], quill[2][0], quill[2][1], quill[3][0],
+                   quill[3][1]);
     setColour(cr, goldDark);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -195,7 +196,8 @@ void drawCourt(cairo_t* cr, int suit, int rank)
     cairo_new_path(cr);
     cairo_rectangle(cr, panelLeft, panelTop, panelRight - panelLeft, panelBottom - panelTop);
     outlined(cr, panelPaper, ink, 1.6);
-    cairo_rectangle(cr, panelLeft + 3.5, panelTop + 3.5, panelRight - panelLeft - 7, panelBottom - panelTop - 7);
+    cairo_rectangle(cr, panelLeft + 3.5, panelTop + 3.5, panelRight - panelLeft - 7,
+                    panelBottom - panelTop - 7);
     setColour(cr, gold);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);

@@ -44,7 +44,8 @@ bool loadIndexFont(const std::string& path)
     }
     fontFace = cairo_ft_font_face_create_for_ft_face(face, 0);
     // cairo may keep the face beyond our last use; it tells us when it is done.
-    cairo_font_face_set_user_data(fontFace, &faceKey, face, [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
+    cairo_font_face_set_user_data(fontFace, &faceKey, face,
+                                  [](void* f) { FT_Done_Face(static_cast<FT_Face>(f)); });
 
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(scratch);

@@ -16,14 +16,15 @@ constexpr double bottomRow = 184;
 constexpr double pipSize = 13;
 
 struct Pip {
-    int column;      // 0 left, 1 middle, 2 right
-    double row;      // 0 top … 1 bottom
+    int column;  // 0 left, 1 middle, 2 right
+    double row;  // 0 top … 1 bottom
 };
 
 // The conventional French layouts.
 constexpr double third = 1.0 / 3, sixth = 1.0 / 6;
 const std::initializer_list<Pip> layouts[11] = {
-    {}, {},
+    {},
+    {},
     {{1, 0}, {1, 1}},
     {{1, 0}, {1, 0.5}, {1, 1}},
     {{0, 0}, {2, 0}, {0, 1}, {2, 1}},
@@ -31,8 +32,25 @@ const std::initializer_list<Pip> layouts[11] = {
     {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}},
     {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}},
     {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {1, 0.75}, {0, 1}, {2, 1}},
-    {{0, 0}, {2, 0}, {0, third}, {2, third}, {1, 0.5}, {0, 2 * third}, {2, 2 * third}, {0, 1}, {2, 1}},
-    {{0, 0}, {2, 0}, {1, sixth}, {0, third}, {2, third}, {0, 2 * third}, {2, 2 * third}, {1, 5 * sixth}, {0, 1}, {2, 1}},
+    {{0, 0},
+     {2, 0},
+     {0, third},
+     {2, third},
+     {1, 0.5},
+     {0, 2 * third},
+     {2, 2 * third},
+     {0, 1},
+     {2, 1}},
+    {{0, 0},
+     {2, 0},
+     {1, sixth},
+     {0, third},
+     {2, third},
+     {0, 2 * third},
+     {2, 2 * third},
+     {1, 5 * sixth},
+     {0, 1},
+     {2, 1}},
 };
 
 // A leaf pointing along +x, from the origin to (length, 0).

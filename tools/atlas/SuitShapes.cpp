@@ -79,10 +79,18 @@ void suitPath(cairo_t* cr, int suit, double cx, double cy, double size, bool tur
         cairo_rotate(cr, M_PI);
     cairo_scale(cr, size, size);
     switch (suit) {
-    case spades: spade(cr); break;
-    case hearts: heart(cr); break;
-    case diamonds: diamond(cr); break;
-    default: club(cr); break;
+    case spades:
+        spade(cr);
+        break;
+    case hearts:
+        heart(cr);
+        break;
+    case diamonds:
+        diamond(cr);
+        break;
+    default:
+        club(cr);
+        break;
     }
     cairo_set_matrix(cr, &saved);
 }

@@ -108,10 +108,10 @@ double tail(double i, double start, double end)
 }
 
 struct Sound {
-    const char* name;      // array name in the generated source
-    const char* preview;   // file name of the listening copy
+    const char* name;     // array name in the generated source
+    const char* preview;  // file name of the listening copy
     int samples;
-    int peak;              // largest absolute sample value
+    int peak;  // largest absolute sample value
     std::vector<double> signal;
 };
 
@@ -126,11 +126,12 @@ Sound placeSound()
     for (int i = 0; i < n; ++i) {
         const double t = (i - hit) / rate;
         // The thump glides down a little in pitch as the card settles.
-        const double thump = t < 0 ? 0 : std::sin(2 * pi * (70 * t + 30 * 0.012 * (1 - std::exp(-t / 0.012))));
-        s[i] = 0.10 * air[i] * swell(i, ms(6), hit + ms(1))
-             + 1.00 * slap[i] * strike(i, hit, ms(2.5), ms(11))
-             + 0.80 * body[i] * strike(i, hit, ms(3.5), ms(16))
-             + 0.28 * thump * strike(i, hit, ms(4), ms(17));
+        const double thump =
+            t < 0 ? 0 : std::sin(2 * pi * (70 * t + 30 * 0.012 * (1 - std::exp(-t / 0.012))));
+        s[i] = 0.10 * air[i] * swell(i, ms(6), hit + ms(1)) +
+               1.00 * slap[i] * strike(i, hit, ms(2.5), ms(11)) +
+               0.80 * body[i] * strike(i, hit, ms(3.5), ms(16)) +
+               0.28 * thump * strike(i, hit, ms(4), ms(17));
         s[i] *= tail(i, ms(112), ms(140));
     }
     return {"cardPlaceWav", "card_place.wav", n, 8639, s};
@@ -145,9 +146,9 @@ Sound drawSound()
     std::vector<double> s(n);
     const double edge = ms(34);
     for (int i = 0; i < n; ++i) {
-        s[i] = 0.22 * slide[i] * swell(i, ms(4), edge + ms(2))
-             + 1.00 * snap[i] * strike(i, edge, ms(1.5), ms(8))
-             + 0.35 * flutter[i] * strike(i, edge, ms(3), ms(14));
+        s[i] = 0.22 * slide[i] * swell(i, ms(4), edge + ms(2)) +
+               1.00 * snap[i] * strike(i, edge, ms(1.5), ms(8)) +
+               0.35 * flutter[i] * strike(i, edge, ms(3), ms(14));
         s[i] *= tail(i, ms(100), ms(122));
     }
     return {"cardDrawWav", "card_draw.wav", n, 5991, s};
@@ -206,8 +207,10 @@ std::vector<unsigned char> waveImage(const std::vector<std::int16_t>& samples)
 // The sample index of the loudest sample, to check the envelope's timing.
 std::size_t peakIndex(const std::vector<std::int16_t>& samples)
 {
-    return static_cast<std::size_t>(std::max_element(samples.begin(), samples.end(),
-        [](int a, int b) { return std::abs(a) < std::abs(b); }) - samples.begin());
+    return static_cast<std::size_t>(
+        std::max_element(samples.begin(), samples.end(),
+                         [](int a, int b) { return std::abs(a) < std::abs(b); }) -
+        samples.begin());
 }
 
 void writeArray(std::ostream& out, const char* name, const std::vector<unsigned char>& bytes)
@@ -240,8 +243,10 @@ int main(int argc, char** argv)
         const auto samples = quantise(sound);
         const auto at = peakIndex(samples);
         std::cout << sound.name << ": " << sound.samples << " samples, peak "
-                  << std::abs(samples[at]) << " at " << 1000.0 * static_cast<double>(at) / rate << " ms\n";
-        if (samples.size() != static_cast<std::size_t>(sound.samples) || at < ms(30) || at > ms(50)) {
+                  << std::abs(samples[at]) << " at " << 1000.0 * static_cast<double>(at) / rate
+                  << " ms\n";
+        if (samples.size() != static_cast<std::size_t>(sound.samples) || at < ms(30) ||
+            at > ms(50)) {
             std::cerr << sound.name << ": peak outside 30-50 ms\n";
             return 1;
         }
@@ -249,7 +254,8 @@ int main(int argc, char** argv)
         writeArray(out, sound.name, image);
         if (argc > 2) {
             std::ofstream wav(std::string(argv[2]) + "/" + sound.preview, std::ios::binary);
-            wav.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+            wav.write(reinterpret_cast<const char*>(image.data()),
+                      static_cast<std::streamsize>(image.size()));
         }
     }
     out.close();
