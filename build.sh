@@ -6,6 +6,7 @@
 #   ./build.sh bench                 build and run the benchmarks
 #   ./build.sh sanitize              build and test with ASan + UBSan
 #   ./build.sh atlas                 regenerate the card atlas and the sounds
+#   ./build.sh format [--fix]        check the house style (or apply it)
 #
 # Safe to run again: packages already present are not touched, and the build
 # folders are reused.
@@ -13,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-liberation2
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick faketime time
@@ -79,8 +80,20 @@ case "$command" in
     configure_and_build build-tools -DCMAKE_BUILD_TYPE=Release -DPELMO_TESTS=OFF -DPELMO_TOOLS=ON
     cmake --build build-tools --target assets
     ;;
+  format)
+    # The house style of .clang-format over every C and C++ source we write;
+    # the generated sound data is left as its generator writes it.
+    install_missing
+    mapfile -t sources < <(git ls-files 'src/*' 'tests/*' 'bench/*' 'tools/*' |
+                           grep -E '\.(c|cpp|h)$' | grep -v '^src/CardSoundData\.cpp$')
+    if [ "${1:-}" = --fix ]; then
+      clang-format -i "${sources[@]}"
+    else
+      clang-format --dry-run --Werror "${sources[@]}"
+    fi
+    ;;
   *)
-    echo "usage: $0 run|test|sanitize|bench|atlas" >&2
+    echo "usage: $0 run|test|sanitize|bench|atlas|format" >&2
     exit 2
     ;;
 esac
