@@ -26,8 +26,19 @@ using Pile = std::vector<Card>;
 // Pile indices: 0 stock, 1 waste, 2-5 foundations (none tied to a suit),
 // 6-12 the tableau columns left to right. The rules test ranges of this
 // numbering, so the order is part of the model.
+constexpr int stock = 0;
+constexpr int waste = 1;
+constexpr int firstFoundation = 2;  // the four foundations are 2-5
+constexpr int firstColumn = 6;      // the seven columns are 6-12
+constexpr int lastPile = 12;
+constexpr int pileCount = 13;
+constexpr int foundationCount = 4;
+constexpr int columnCount = 7;
+constexpr bool isFoundation(int p) { return p >= firstFoundation && p < firstColumn; }
+constexpr bool isColumn(int p) { return p >= firstColumn && p <= lastPile; }
+
 struct State {
-    std::array<Pile, 13> piles;
+    std::array<Pile, pileCount> piles;
     int score = 0;         // never below 0
     bool started = false;  // changed since the deal (and not all undone)
 

@@ -10,12 +10,6 @@ namespace sol {
 
 namespace {
 
-constexpr int stock = 0;
-constexpr int waste = 1;
-
-bool isFoundation(int p) { return p >= 2 && p <= 5; }
-bool isColumn(int p) { return p >= 6 && p <= 12; }
-
 // Rank comparisons in 64 bits: card fields are plain public ints, and a
 // garbage rank must give a plain false rather than an overflow.
 bool rankIsOneBelow(const Card& lower, const Card& upper)
@@ -27,13 +21,13 @@ bool rankIsOneBelow(const Card& lower, const Card& upper)
 
 bool Game::sequence(int p, int i) const
 {
-    if (p < 1 || p > 12 || i < 0)
+    if (p < waste || p > lastPile || i < 0)
         return false;
     const Pile& pile = state.piles[static_cast<std::size_t>(p)];
     const auto first = static_cast<std::size_t>(i);
     if (first >= pile.size() || !pile[first].up)
         return false;
-    if (p <= 5)
+    if (!isColumn(p))
         return first + 1 == pile.size();
     for (std::size_t j = first + 1; j < pile.size(); ++j) {
         const Card& below = pile[j - 1];
@@ -46,7 +40,7 @@ bool Game::sequence(int p, int i) const
 
 bool Game::canMove(int p, int i, int dest) const
 {
-    if (dest < 2 || dest > 12 || p == dest || !sequence(p, i))
+    if (dest < firstFoundation || dest > lastPile || p == dest || !sequence(p, i))
         return false;
     const Pile& source = state.piles[static_cast<std::size_t>(p)];
     const Pile& target = state.piles[static_cast<std::size_t>(dest)];
@@ -122,7 +116,7 @@ void Game::draw()
 
 bool Game::autoMove(int p, int i)
 {
-    for (int d = 2; d <= 5; ++d)
+    for (int d = firstFoundation; d < firstFoundation + foundationCount; ++d)
         if (move(p, i, d))
             return true;
     return false;
@@ -131,7 +125,7 @@ bool Game::autoMove(int p, int i)
 bool Game::won() const
 {
     std::size_t onFoundations = 0;
-    for (int d = 2; d <= 5; ++d)
+    for (int d = firstFoundation; d < firstFoundation + foundationCount; ++d)
         onFoundations += state.piles[static_cast<std::size_t>(d)].size();
     return onFoundations == 52;
 }

@@ -173,7 +173,7 @@ TEST(ProgramThreads, ASmallStackThreadStarts)
 
 class EventSource {
 public:
-    explicit EventSource(std::uint32_t seed) : random(seed) {}
+    explicit EventSource(std::uint32_t streamSeed) : random(streamSeed) {}
 
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
     bool chance(int perMille) { return uniform(0, 999) < perMille; }
@@ -378,9 +378,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomStream,
                                            Stream{3, 1, 6000}, Stream{4, 3, 6000},
                                            Stream{5, 1, 6000}, Stream{6, 3, 6000},
                                            Stream{7, 1, 6000}, Stream{8, 3, 6000}),
-                         [](const auto& info) {
-                             return "seed" + std::to_string(info.param.seed) + "_draw" +
-                                    std::to_string(info.param.drawCount);
+                         [](const auto& c) {
+                             return "seed" + std::to_string(c.param.seed) + "_draw" +
+                                    std::to_string(c.param.drawCount);
                          });
 
 // ---------------------------------------------------------------------------

@@ -349,9 +349,9 @@ TEST_P(RandomPlay, KeepsTheTableSoundAndEveryChangeUndoable)
 INSTANTIATE_TEST_SUITE_P(Blocks, RandomPlay,
                          ::testing::Combine(::testing::Values(1, 3),
                                             ::testing::Values(1u, 1001u, 4000000000u, 77u)),
-                         [](const auto& info) {
-                             return "draw" + std::to_string(std::get<0>(info.param)) + "_seed" +
-                                    std::to_string(std::get<1>(info.param));
+                         [](const auto& c) {
+                             return "draw" + std::to_string(std::get<0>(c.param)) + "_seed" +
+                                    std::to_string(std::get<1>(c.param));
                          });
 
 }  // namespace

@@ -15,7 +15,9 @@ using sol::Game;
 using sol::Pile;
 using sol::State;
 
-constexpr int stock = 0, waste = 1, f1 = 2, f2 = 3, f3 = 4, f4 = 5;
+using sol::stock;
+using sol::waste;
+constexpr int f1 = 2, f2 = 3, f3 = 4, f4 = 5;
 constexpr int col0 = 6, col1 = 7, col2 = 8;
 
 struct MoveCase {
@@ -134,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                  col0, 0, col1, false},
         MoveCase{"LoneAceFromFoundationToEmptyFoundation",
                  [](State& s) { s.piles[f1] = {up(hearts, 1)}; }, f1, 0, f3, true}),
-    [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MoveCase>& c) { return std::string(c.param.name); });
 
 TEST(Sequence, FollowsTheFaceUpAlternatingRun)
 {
@@ -248,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                   f2, 6, col1, 0, false},
         ScoreCase{"LoneAceBetweenFoundations", [](State& s) { s.piles[f1] = {up(hearts, 1)}; }, f1,
                   0, f3, 10, false}),
-    [](const testing::TestParamInfo<ScoreCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ScoreCase>& c) { return std::string(c.param.name); });
 
 TEST(AutoMove, TakesTheFirstFoundationThatFits)
 {
