@@ -71,12 +71,17 @@ bool Game::move(int p, int i, int dest)
     target.insert(target.end(), first, source.end());
     source.erase(first, source.end());
 
-    if (isFoundation(dest))
-        state.score += 10;
-    else if (isFoundation(p))
+    // A card passed from one foundation to another (a lone ace) scores
+    // nothing: it was counted when it first went up, and shuttling it
+    // between two empty foundations must not farm points.
+    if (isFoundation(dest)) {
+        if (!isFoundation(p))
+            state.score += 10;
+    } else if (isFoundation(p)) {
         state.score -= 15;
-    else if (p == waste)
+    } else if (p == waste) {
         state.score += 5;
+    }
 
     // The only place a tableau card is turned over.
     if (isColumn(p) && !source.empty() && !source.back().up) {

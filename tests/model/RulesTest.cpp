@@ -213,43 +213,50 @@ TEST_P(MoveScoring, ScoresAndTurns)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MoveScoring,
-    testing::Values(
-        ScoreCase{"ColumnToFoundationTurnsTheCardBeneath",
-                  [](State& s) {
-                      s.piles[col0] = {down(clubs, 9), up(hearts, 1)};
-                  },
-                  col0, 1, f1, 15, true},
-        ScoreCase{"OnlyCardOfAColumnGetsNoBonus", [](State& s) { s.piles[col0] = {up(hearts, 1)}; },
-                  col0, 0, f1, 10, false},
-        ScoreCase{"WasteToColumn",
-                  [](State& s) {
-                      s.piles[waste] = {up(hearts, 7)};
-                      s.piles[col1] = {up(clubs, 8)};
-                  },
-                  waste, 0, col1, 5, false},
-        ScoreCase{"ColumnToColumnTurnsOnly",
-                  [](State& s) {
-                      s.piles[col0] = {down(spades, 2), up(hearts, 7), up(clubs, 6)};
-                      s.piles[col1] = {up(clubs, 8)};
-                  },
-                  col0, 1, col1, 5, true},
-        ScoreCase{"ColumnToColumnOverFaceUpScoresNothing",
-                  [](State& s) {
-                      s.score = 20;
-                      s.piles[col0] = {up(spades, 2), up(clubs, 6)};
-                      s.piles[col1] = {up(hearts, 7)};
-                  },
-                  col0, 1, col1, 20, false},
-        ScoreCase{"FoundationToColumnNeverBelowZero",
-                  [](State& s) {
-                      s.score = 3;
-                      s.piles[f2] = {up(hearts, 1), up(hearts, 2), up(hearts, 3), up(hearts, 4),
-                                     up(hearts, 5), up(hearts, 6), up(hearts, 7)};
-                      s.piles[col1] = {up(clubs, 8)};
-                  },
-                  f2, 6, col1, 0, false},
-        ScoreCase{"LoneAceBetweenFoundations", [](State& s) { s.piles[f1] = {up(hearts, 1)}; }, f1,
-                  0, f3, 10, false}),
+    testing::Values(ScoreCase{"ColumnToFoundationTurnsTheCardBeneath",
+                              [](State& s) {
+                                  s.piles[col0] = {down(clubs, 9), up(hearts, 1)};
+                              },
+                              col0, 1, f1, 15, true},
+                    ScoreCase{"OnlyCardOfAColumnGetsNoBonus",
+                              [](State& s) { s.piles[col0] = {up(hearts, 1)}; }, col0, 0, f1, 10,
+                              false},
+                    ScoreCase{"WasteToColumn",
+                              [](State& s) {
+                                  s.piles[waste] = {up(hearts, 7)};
+                                  s.piles[col1] = {up(clubs, 8)};
+                              },
+                              waste, 0, col1, 5, false},
+                    ScoreCase{"ColumnToColumnTurnsOnly",
+                              [](State& s) {
+                                  s.piles[col0] = {down(spades, 2), up(hearts, 7), up(clubs, 6)};
+                                  s.piles[col1] = {up(clubs, 8)};
+                              },
+                              col0, 1, col1, 5, true},
+                    ScoreCase{"ColumnToColumnOverFaceUpScoresNothing",
+                              [](State& s) {
+                                  s.score = 20;
+                                  s.piles[col0] = {up(spades, 2), up(clubs, 6)};
+                                  s.piles[col1] = {up(hearts, 7)};
+                              },
+                              col0, 1, col1, 20, false},
+                    ScoreCase{"FoundationToColumnNeverBelowZero",
+                              [](State& s) {
+                                  s.score = 3;
+                                  s.piles[f2] = {up(hearts, 1), up(hearts, 2), up(hearts, 3),
+                                                 up(hearts, 4), up(hearts, 5), up(hearts, 6),
+                                                 up(hearts, 7)};
+                                  s.piles[col1] = {up(clubs, 8)};
+                              },
+                              f2, 6, col1, 0, false},
+                    // Scored when it first went up: shuttling it between two empty
+                    // foundations must not farm points.
+                    ScoreCase{"LoneAceBetweenFoundationsScoresNothing",
+                              [](State& s) {
+                                  s.score = 30;
+                                  s.piles[f1] = {up(hearts, 1)};
+                              },
+                              f1, 0, f3, 30, false}),
     [](const testing::TestParamInfo<ScoreCase>& c) { return std::string(c.param.name); });
 
 TEST(AutoMove, TakesTheFirstFoundationThatFits)
@@ -272,7 +279,9 @@ TEST(AutoMove, TakesTheFirstFoundationThatFits)
     EXPECT_TRUE(lone.autoMove(f2, 0));
     EXPECT_EQ(lone.state.piles[f1], (Pile{up(diamonds, 1)}));
     EXPECT_TRUE(lone.state.piles[f2].empty());
-    EXPECT_EQ(lone.state.score, 10);
+    EXPECT_EQ(lone.state.score, 0);
+    EXPECT_TRUE(lone.autoMove(f1, 0));  // and back to the first free one
+    EXPECT_EQ(lone.state.score, 0);
 }
 
 TEST(Draw, TurnsUpToDrawCountCardsLastOnTop)
