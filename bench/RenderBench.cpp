@@ -15,7 +15,6 @@
 //   render_bench [--render_drivers=software,opengl] [--render_snapshot=PREFIX]
 //                [benchmark flags]
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -30,9 +29,10 @@
 #include "Actions.h"
 #include "Geometry.h"
 #include "Graphics.h"
-#include "Pointer.h"
 #include "Program.h"
+#include "ProgramState.h"
 #include "Scene.h"
+#include "Selection.h"
 
 namespace {
 
@@ -89,21 +89,17 @@ bool bringUp(const std::string& driver, Size size)
     // the software renderer the dummy driver's plain window surface is the
     // fair one (under offscreen SDL presents a software window through GL).
     SDL_SetHint(SDL_HINT_VIDEODRIVER, driver == "software" ? "dummy" : "offscreen");
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0)
-        return false;
-    window =
-        SDL_CreateWindow("Pelmo - Solitär", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window)
-        return false;
     const Uint32 flags = driver == "software"
                              ? SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE
                              : SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    renderer = SDL_CreateRenderer(window, -1, flags);
-    if (!renderer)
+    if (!startUp({.renderDriver = driver.c_str(),
+                  .rendererFlags = flags,
+                  .softwareFallback = false,
+                  .windowWidth = size.width,
+                  .windowHeight = size.height,
+                  .fitWindow = false,
+                  .audio = false,
+                  .deal = false}))
         return false;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
@@ -111,12 +107,7 @@ bool bringUp(const std::string& driver, Size size)
         SDL_SetError("asked for renderer %s, got %s", driver.c_str(), info.name);
         return false;
     }
-    SDL_RenderSetLogicalSize(renderer, W, H);
-    font = openEmbeddedFont(16);
-    large = openEmbeddedFont(28);
-    if (!font || !large)
-        return false;
-    return initGraphics();
+    return true;
 }
 
 // Waits for the renderer to finish what it was asked to draw.

@@ -5,6 +5,8 @@
 
 #include "CardSoundData.h"
 
+CardAudio cardAudio;
+
 namespace {
 
 constexpr Uint16 deviceFrames = 512;  // about 12 ms at 44100 Hz

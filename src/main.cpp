@@ -1,3 +1,4 @@
+// The entry function: everything else is behind runProgram.
 #include <SDL.h>
 
 #include "app/Program.h"

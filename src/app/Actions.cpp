@@ -5,17 +5,15 @@
 #include "Actions.h"
 
 #include "CardAudio.h"
-#include "Pointer.h"
+#include "ProgramState.h"
+#include "Selection.h"
 #include "WinAnimation.h"
 
+bool running = true;
+bool help = false;
+bool menu = false;
 Uint32 startTicks = 0;
 Uint32 winTicks = 0;
-
-namespace {
-
-constexpr int stock = 0;
-
-}  // namespace
 
 Uint32 clockSeconds(Uint32 start, Uint32 win, Uint32 now)
 {
@@ -30,8 +28,7 @@ void reset(bool same)
     if (!same)
         ++seed;
     game.deal(seed, maxRandomDeals);
-    selected = -1;
-    cancelDrag();
+    clearSelection();
     startTicks = 0;
     winTicks = 0;
 }
@@ -45,8 +42,7 @@ void changed()
         const Uint32 now = SDL_GetTicks();
         winTicks = now > 1 ? now : 1;
         startWinAnimation(winTicks);
-        selected = -1;
-        cancelDrag();
+        clearSelection();
     }
 }
 
@@ -71,7 +67,7 @@ bool autoMoveCard(int from, int index)
 void drawFromStock()
 {
     // Turning the waste back over is silent; only cards off the stock sound.
-    const bool stockHadCards = !game.state.piles[stock].empty();
+    const bool stockHadCards = !game.state.piles[sol::stock].empty();
     game.draw();
     selected = -1;
     changed();
@@ -83,9 +79,32 @@ void undo()
 {
     clearWinAnimation();
     game.undo();  // nothing to undo still clears the selection below
-    selected = -1;
-    cancelDrag();
+    clearSelection();
     winTicks = 0;
     if (!game.state.started)
         startTicks = 0;
 }
+
+void newGame() { reset(false); }
+
+void sameGame() { reset(true); }
+
+void toggleDrawCount()
+{
+    game.drawCount = game.drawCount == 3 ? 1 : 3;
+    reset(false);
+}
+
+void toggleHelp() { help = !help; }
+
+void toggleSound() { cardAudio.toggle(); }
+
+void escape()
+{
+    clearWinAnimation();
+    clearSelection();
+    help = false;
+    menu = false;
+}
+
+void quit() { running = false; }

@@ -1,19 +1,16 @@
-// The application's operations around the game model. They keep selection,
-// drag, game clock, sound and win animation consistent with the game; the
-// keyboard and the pointer change the game only through them.
+// The application's operations around the game model, and the commands that
+// keys and menus run. They keep selection, drag, game clock, sound and win
+// animation consistent with the game; keyboard, pointer and menus change the
+// game only through them.
 #pragma once
 
 #include <SDL.h>
 
-#include "Solitaire.h"
-
-extern sol::Game game;
-extern unsigned seed;      // seed of the current deal
+extern bool running;       // the main loop goes on while it is true
+extern bool help;          // help text shown
+extern bool menu;          // game menu open
 extern Uint32 startTicks;  // clock start, 0 = not started
 extern Uint32 winTicks;    // moment of the win, 0 = not won (else >= 1)
-
-// Random shuffles the dealer tries before it constructs a winnable deal.
-constexpr unsigned maxRandomDeals = 64;
 
 void reset(bool same);
 void changed();
@@ -21,6 +18,15 @@ bool moveCard(int from, int index, int to);
 bool autoMoveCard(int from, int index);
 void drawFromStock();
 void undo();
+
+// Commands shared by the keys and the game menu.
+void newGame();
+void sameGame();
+void toggleDrawCount();  // 1 <-> 3 cards, then a new game
+void toggleHelp();
+void toggleSound();
+void escape();  // closes help and menu, drops selection and drag, stops the win animation
+void quit();
 
 // The game clock in whole seconds at tick `now`, in unsigned 32-bit
 // arithmetic so it stays right across a wrap of the tick counter.

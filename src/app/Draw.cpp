@@ -1,3 +1,5 @@
+// The drawing primitives: rectangles, lines, cached texts, bevels and cards
+// from the atlas, all in board units through the renderer's scale.
 #include "Draw.h"
 
 #include <SDL_ttf.h>
@@ -7,7 +9,7 @@
 
 #include "Geometry.h"
 #include "Graphics.h"
-#include "Program.h"
+#include "TextCache.h"
 
 namespace {
 
@@ -52,13 +54,6 @@ void outline(int x, int y, int w, int h)
 }
 
 }  // namespace
-
-void flushTextImages()
-{
-    for (auto& entry : textImages)
-        SDL_DestroyTexture(entry.second.texture);
-    textImages.clear();
-}
 
 void fill(int x, int y, int w, int h, SDL_Color c)
 {

@@ -6,9 +6,7 @@
 
 #include <SDL.h>
 
-#include <map>
 #include <string>
-#include <tuple>
 
 #include "Solitaire.h"
 
@@ -19,22 +17,6 @@ constexpr SDL_Color bevelFace{192, 192, 192, 255};
 constexpr SDL_Color bevelDark{64, 64, 64, 255};
 constexpr SDL_Color bevelSunkenLight{96, 96, 96, 255};
 constexpr SDL_Color selectionGold{255, 210, 0, 255};
-
-struct TextImage {
-    SDL_Texture* texture = nullptr;
-    int width = 0;   // pixels
-    int height = 0;  // pixels
-};
-
-// (text, red, green, blue, big); alpha is not part of the key.
-using TextKey = std::tuple<std::string, int, int, int, bool>;
-
-// The cache owns every texture in it; at most textCacheLimit entries.
-extern std::map<TextKey, TextImage> textImages;
-constexpr std::size_t textCacheLimit = 256;
-
-// Destroys every cached texture and empties the cache.
-void flushTextImages();
 
 void fill(int x, int y, int w, int h, SDL_Color c);
 void line(int x, int y, int xx, int yy, SDL_Color c);

@@ -5,89 +5,58 @@
 #include "FrameLoop.h"
 
 #include "Actions.h"
-#include "CardAudio.h"
 #include "Geometry.h"
 #include "Pointer.h"
 #include "Scene.h"
+#include "Selection.h"
 #include "WinAnimation.h"
 #include "WindowFit.h"
 
-bool running = true;
 bool rendererVsync = false;
 
 namespace {
 
 constexpr Uint32 idleDelay = 8;  // ms after a frame without a drag
 constexpr Uint32 dragDelay = 4;  // ms during a drag when presenting does not wait
-constexpr Uint32 ignoredModifiers = 0;
-
-void toggleSound() { cardAudio.toggle(); }
-void newGame() { reset(false); }
-void sameGame() { reset(true); }
-void toggleDrawCount()
-{
-    game.drawCount = game.drawCount == 3 ? 1 : 3;
-    reset(false);
-}
-void toggleHelp() { help = !help; }
-void escape()
-{
-    clearWinAnimation();
-    selected = -1;
-    cancelDrag();
-    help = false;
-    menu = false;
-}
+constexpr Uint16 anyModifiers = 0;
 
 struct KeyCommand {
     SDL_Keycode key;
-    Uint16 modifiers;  // one of these must be held; 0: modifiers do not matter
+    Uint16 modifiers;  // one of these must be held; anyModifiers: they do not matter
     void (*command)();
 };
 
 // Tried in order, the first match acts.
 constexpr KeyCommand keyCommands[] = {
-    {SDLK_F11, ignoredModifiers, toggleFullscreen},
-    {SDLK_s, ignoredModifiers, toggleSound},
-    {SDLK_F2, ignoredModifiers, newGame},
-    {SDLK_F3, ignoredModifiers, sameGame},
-    {SDLK_d, ignoredModifiers, toggleDrawCount},
-    {SDLK_SPACE, ignoredModifiers, drawFromStock},
+    {SDLK_F11, anyModifiers, toggleFullscreen},
+    {SDLK_s, anyModifiers, toggleSound},
+    {SDLK_F2, anyModifiers, newGame},
+    {SDLK_F3, anyModifiers, sameGame},
+    {SDLK_d, anyModifiers, toggleDrawCount},
+    {SDLK_SPACE, anyModifiers, drawFromStock},
     {SDLK_z, KMOD_CTRL, undo},
-    {SDLK_F1, ignoredModifiers, toggleHelp},
-    {SDLK_ESCAPE, ignoredModifiers, escape},
+    {SDLK_F1, anyModifiers, toggleHelp},
+    {SDLK_ESCAPE, anyModifiers, escape},
 };
 
 // Touch positions are fractions of the logical area; board units truncate.
 int boardX(float normalised) { return static_cast<int>(normalised * static_cast<float>(W)); }
 int boardY(float normalised) { return static_cast<int>(normalised * static_cast<float>(H)); }
 
-void rightClick(int x, int y)
-{
-    int p = -1;
-    int i = -1;
-    hit(x, y, p, i);
-    if (p > 0)  // the stock (0) has no card to put on a foundation
-        autoMoveCard(p, i);
-    changed();
-}
-
 void windowEvent(const SDL_WindowEvent& w)
 {
     if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED || w.event == SDL_WINDOWEVENT_RESIZED ||
         w.event == SDL_WINDOWEVENT_MAXIMIZED)
         fitWindowToField();
-    if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-        cancelDrag();
-        selected = -1;
-    }
+    if (w.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        clearSelection();
 }
 
 void dispatch(const SDL_Event& e)
 {
     switch (e.type) {
     case SDL_QUIT:
-        running = false;
+        quit();
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.which == SDL_TOUCH_MOUSEID)
@@ -133,7 +102,7 @@ void dispatch(const SDL_Event& e)
 void keyCommand(const SDL_Keysym& key)
 {
     for (const KeyCommand& c : keyCommands) {
-        if (c.key == key.sym && (c.modifiers == 0 || (key.mod & c.modifiers) != 0)) {
+        if (c.key == key.sym && (c.modifiers == anyModifiers || (key.mod & c.modifiers) != 0)) {
             c.command();
             return;
         }

@@ -4,7 +4,6 @@
 
 #include <SDL.h>
 
-extern bool running;
 extern bool rendererVsync;  // presenting waits for the display
 
 void frame();

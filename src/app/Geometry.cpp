@@ -1,23 +1,24 @@
+// Where every pile and every card of a fan lies on the board.
 #include "Geometry.h"
 
 #include <algorithm>
 
-#include "Actions.h"
+#include "ProgramState.h"
 
 int px(int p)
 {
-    if (p == 0)
+    if (p == sol::stock)
         return stockX;
-    if (p == 1)
+    if (p == sol::waste)
         return wasteX;
-    if (p <= 5)
-        return foundationX + (p - 2) * columnPitch;
-    return tableauX + (p - 6) * columnPitch;
+    if (sol::isFoundation(p))
+        return foundationX + (p - sol::firstFoundation) * columnPitch;
+    return tableauX + (p - sol::firstColumn) * columnPitch;
 }
 
 int py(int p, int i)
 {
-    if (p <= 5)
+    if (!sol::isColumn(p))
         return topRowY;
     return tableauY + i * gap(p);
 }

@@ -8,17 +8,21 @@
 #include <cmath>
 
 #include "Assets.h"
-#include "Draw.h"
 #include "Geometry.h"
-#include "Program.h"
-#include "WinAnimation.h"
+#include "TextCache.h"
 
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+TTF_Font* font = nullptr;
+TTF_Font* large = nullptr;
 SDL_Texture* cardAtlas = nullptr;
 SDL_Texture* frameBuffer = nullptr;
 int bufferWidth = W;
 int bufferHeight = H;
 float drawingScaleX = 1.0f;
 float drawingScaleY = 1.0f;
+SDL_Texture* winTrail = nullptr;
+std::size_t paintedWinStamps = 0;
 
 namespace {
 
@@ -125,4 +129,12 @@ void freeGraphics()
     dropWinTrail();
     cardAtlas = nullptr;
     frameBuffer = nullptr;
+}
+
+void dropWinTrail()
+{
+    if (winTrail)
+        SDL_DestroyTexture(winTrail);
+    winTrail = nullptr;
+    paintedWinStamps = 0;
 }

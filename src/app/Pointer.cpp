@@ -4,50 +4,33 @@
 // operations of Actions, which keep sound, clock and win detection in step.
 #include "Pointer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 #include "Actions.h"
-#include "FrameLoop.h"
 #include "Geometry.h"
-
-int selected = -1;
-int indexSelected = -1;
-int mx = 0, my = 0;
-int downX = 0, downY = 0;
-int grabX = 0, grabY = 0;
-int dragGap = maxColumnGap;
-bool dragging = false;
-bool help = false;
-bool menu = false;
+#include "ProgramState.h"
+#include "Selection.h"
 
 namespace {
 
-constexpr int stockPile = 0;
-constexpr int wastePile = 1;
-constexpr int firstFoundation = 2;
-constexpr int firstColumn = 6;
-constexpr int lastPile = 12;
+using sol::firstColumn;
+using sol::firstFoundation;
+using sol::stock;
+using sol::waste;
 
 int pileSize(int p) { return static_cast<int>(game.state.piles[p].size()); }
 
 // Cards of the waste that stand side by side, the newest on the right.
-int wasteFanCards() { return std::min(game.drawCount, pileSize(wastePile)); }
+int wasteFanCards() { return std::min(game.drawCount, pileSize(waste)); }
 
 // Top edge of card i of pile p: columns fan, every other pile is a stack.
-int cardTop(int p, int i) { return p >= firstColumn ? py(p, i) : py(p, 0); }
-
-void newGame() { reset(false); }
-void sameGame() { reset(true); }
-void switchDrawCount()
-{
-    game.drawCount = game.drawCount == 3 ? 1 : 3;
-    reset(false);
-}
-void quit() { running = false; }
+int cardTop(int p, int i) { return sol::isColumn(p) ? py(p, i) : py(p, 0); }
 
 // The game menu's entries from top to bottom, one row of gameMenuPitch
 // units each; the last row reaches down to gameMenuBottom.
-constexpr void (*gameMenuActions[gameMenuEntries])() = {newGame, sameGame, switchDrawCount, undo,
+constexpr void (*gameMenuActions[gameMenuEntries])() = {newGame, sameGame, toggleDrawCount, undo,
                                                         quit};
 
 void menuBarPress(int x)
@@ -71,37 +54,31 @@ void gameMenuPress(int x, int y)
 
 }  // namespace
 
-void hit(int x, int y, int& p, int& i)
+Hit hit(int x, int y)
 {
-    p = -1;
-    i = -1;
-    for (int d = lastPile; d >= stockPile; --d) {
+    for (int d = sol::lastPile; d >= stock; --d) {
         const int left = px(d);
         const int size = pileSize(d);
-        const int fan = d == wastePile ? wasteFanCards() : 0;
+        const int fan = d == waste ? wasteFanCards() : 0;
         // An empty waste is as wide as its outline, like every other pile.
         const int extra = wasteFanStep * std::max(0, fan - 1);
         if (x < left || x >= left + CW + extra)
             continue;
         if (size == 0) {
             const int top = py(d, 0);
-            if (y >= top && y <= top + CH - 1) {
-                p = d;
-                return;
-            }
+            if (y >= top && y <= top + CH - 1)
+                return {d, -1};
             continue;
         }
         for (int j = size - 1; j >= 0; --j) {
             const int cardLeft =
-                d == wastePile ? left + wasteFanStep * wasteSlot(j, size, game.drawCount) : left;
+                d == waste ? left + wasteFanStep * wasteSlot(j, size, game.drawCount) : left;
             const int top = cardTop(d, j);
-            if (x >= cardLeft && x <= cardLeft + CW - 1 && y >= top && y <= top + CH - 1) {
-                p = d;
-                i = j;
-                return;
-            }
+            if (x >= cardLeft && x <= cardLeft + CW - 1 && y >= top && y <= top + CH - 1)
+                return {d, j};
         }
     }
+    return {};
 }
 
 void down(int x, int y, int clicks)
@@ -124,9 +101,8 @@ void down(int x, int y, int clicks)
         reset(false);
         return;
     }
-    int p, i;
-    hit(x, y, p, i);
-    if (p == stockPile) {
+    const auto [p, i] = hit(x, y);
+    if (p == stock) {
         drawFromStock();
         return;
     }
@@ -134,19 +110,16 @@ void down(int x, int y, int clicks)
     // (same source and destination) and falls through to select the card.
     if (selected >= 0 && p >= firstFoundation && moveCard(selected, indexSelected, p)) {
         selected = -1;
-        changed();
         return;
     }
     selected = -1;
-    if (p <= stockPile || !game.sequence(p, i))
+    if (p <= stock || !game.sequence(p, i))
         return;
-    if (clicks > 1 && autoMoveCard(p, i)) {
-        changed();
+    if (clicks > 1 && autoMoveCard(p, i))
         return;
-    }
     selected = p;
     indexSelected = i;
-    const int cardX = px(p) + (p == wastePile ? wasteFanStep * (wasteFanCards() - 1) : 0);
+    const int cardX = px(p) + (p == waste ? wasteFanStep * (wasteFanCards() - 1) : 0);
     grabX = x - cardX;
     grabY = y - cardTop(p, i);
     dragGap = p >= firstColumn ? gap(p) : maxColumnGap;
@@ -167,22 +140,15 @@ void up(int x, int y)
 {
     if (dragging && selected >= 0) {
         // The drop goes where the pointer is, not where the card's corner is.
-        int p, i;
-        hit(x, y, p, i);
-        moveCard(selected, indexSelected, p);
+        moveCard(selected, indexSelected, hit(x, y).pile);
         selected = -1;
-        changed();
     }
     cancelDrag();
 }
 
-SDL_Point draggedPosition(int relativeIndex)
+void rightClick(int x, int y)
 {
-    return {mx - grabX, my - grabY + relativeIndex * dragGap};
-}
-
-void cancelDrag()
-{
-    dragging = false;
-    SDL_CaptureMouse(SDL_FALSE);
+    const Hit h = hit(x, y);
+    if (h.pile > stock)  // the stock has no card to put on a foundation
+        autoMoveCard(h.pile, h.index);
 }

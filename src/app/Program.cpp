@@ -3,6 +3,8 @@
 // created by then is left to the operating system.
 #include "Program.h"
 
+#include <SDL_ttf.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -10,16 +12,10 @@
 #include "CardAudio.h"
 #include "CommandLine.h"
 #include "FrameLoop.h"
-#include "Geometry.h"
 #include "Graphics.h"
 #include "SelfTest.h"
 #include "WindowFit.h"
 #include "WindowIcon.h"
-
-SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-TTF_Font* font = nullptr;
-TTF_Font* large = nullptr;
 
 namespace {
 
@@ -27,7 +23,70 @@ constexpr const char* windowTitle = "Pelmo - Solitär";
 constexpr int startFontPoints = 16;  // replaced by initGraphics at once
 constexpr int startLargePoints = 28;
 
+bool createRenderer(const StartOptions& options)
+{
+    if (options.renderDriver)
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, options.renderDriver, SDL_HINT_OVERRIDE);
+    renderer = SDL_CreateRenderer(window, -1, options.rendererFlags);
+    if (!renderer && options.softwareFallback)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo rendererInfo{};
+    if (renderer)
+        SDL_GetRendererInfo(renderer, &rendererInfo);
+    rendererVsync = rendererWaitsForDisplay(rendererInfo);
+    if (!renderer) {
+        SDL_Log("%s", SDL_GetError());
+        return false;
+    }
+    // From here on mouse positions arrive in board units.
+    SDL_RenderSetLogicalSize(renderer, W, H);
+    return true;
+}
+
 }  // namespace
+
+bool startUp(const StartOptions& options)
+{
+    if (options.videoDriver)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver, SDL_HINT_OVERRIDE);
+    // Mouse and touch input are handled each by itself.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return false;
+    if (TTF_Init() != 0)
+        return false;
+
+    window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.windowWidth, options.windowHeight,
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        SDL_Log("Window: %s", SDL_GetError());
+        return false;
+    }
+    setWindowIcon(window);
+    if (options.fitWindow) {
+        fitWindowToField();  // still hidden: the window appears at its fitted size
+        SDL_ShowWindow(window);
+    }
+
+    if (!createRenderer(options))
+        return false;
+    font = openEmbeddedFont(startFontPoints);
+    large = openEmbeddedFont(startLargePoints);
+    if (!font || !large)
+        return false;
+    if (!initGraphics()) {
+        SDL_Log("Graphics: %s", SDL_GetError());
+        return false;
+    }
+    if (options.audio && !cardAudio.open())
+        SDL_Log("Audio unavailable: %s", SDL_GetError());
+
+    if (options.deal)
+        reset(false);  // the first deal of a run is the start time plus one
+    return true;
+}
 
 // Also right after a start-up that got only part of the way: each step
 // releases only what exists.
@@ -67,53 +126,8 @@ int runProgram(int argc, char** argv)
     const CommandLine options = parseCommandLine(argc, argv);
     if (options.version)
         return printVersion() ? 0 : 1;
-
-    // Mouse and touch input are handled each by itself.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    if (!startUp())
         return 1;
-    if (TTF_Init() != 0)
-        return 1;
-
-    window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, W, H,
-                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        SDL_Log("Window: %s", SDL_GetError());
-        return 1;
-    }
-    setWindowIcon(window);
-    fitWindowToField();  // still hidden: the window appears at its fitted size
-    SDL_ShowWindow(window);
-
-    renderer = SDL_CreateRenderer(window, -1,
-                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                      SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    SDL_RendererInfo rendererInfo{};
-    if (renderer)
-        SDL_GetRendererInfo(renderer, &rendererInfo);
-    rendererVsync = rendererWaitsForDisplay(rendererInfo);
-    if (!renderer) {
-        SDL_Log("%s", SDL_GetError());
-        return 1;
-    }
-    // From here on mouse positions arrive in board units.
-    SDL_RenderSetLogicalSize(renderer, W, H);
-
-    font = openEmbeddedFont(startFontPoints);
-    large = openEmbeddedFont(startLargePoints);
-    if (!font || !large)
-        return 1;
-    if (!initGraphics()) {
-        SDL_Log("Graphics: %s", SDL_GetError());
-        return 1;
-    }
-    if (!cardAudio.open())
-        SDL_Log("Audio unavailable: %s", SDL_GetError());
-
-    reset(false);  // the first deal of a run is the start time plus one
 
     int result = 0;
     if (options.test)

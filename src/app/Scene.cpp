@@ -1,3 +1,6 @@
+// The scene: table, piles, selection, dragged cards, win trail, bars, game
+// menu and info panel, drawn in board units into the frame buffer, which is
+// then copied to the window and presented.
 #include "Scene.h"
 
 #include <SDL.h>
@@ -11,8 +14,8 @@
 #include "Draw.h"
 #include "Geometry.h"
 #include "Graphics.h"
-#include "Pointer.h"
-#include "Program.h"
+#include "ProgramState.h"
+#include "Selection.h"
 #include "WinAnimation.h"
 
 namespace {
@@ -65,24 +68,24 @@ void emptyMark(int p, int x, int y)
     line(x, y, x, y + CH, markDark);
     line(x, y + CH, x + CW, y + CH, markLight);
     line(x + CW, y, x + CW, y + CH, markLight);
-    if (p == 0)
+    if (p == sol::stock)
         text("O", x + stockMarkLetter.x, y + stockMarkLetter.y, markDark, true);
-    if (p >= 2 && p <= 5)
+    if (sol::isFoundation(p))
         text("A", x + foundationMarkLetter.x, y + foundationMarkLetter.y, foundationLetter, true);
 }
 
-void drawWaste(const sol::Pile& waste)
+void drawWaste(const sol::Pile& pile)
 {
-    const int n = static_cast<int>(waste.size());
+    const int n = static_cast<int>(pile.size());
     // indexSelected can lie past the end: a right click during the drag may
     // have auto-moved the dragged card and then the one beneath it.
-    const int end = draggingFrom(1) ? std::min(indexSelected, n) : n;
+    const int end = draggingFrom(sol::waste) ? std::min(indexSelected, n) : n;
     int first = std::max(0, n - game.drawCount);
     if (game.drawCount == 1 && end > 0)
         first = end - 1;
     for (int j = first; j < end; ++j)
-        card(waste[j], wasteX + wasteFanStep * (j - first), topRowY,
-             selected == 1 && indexSelected == j);
+        card(pile[j], wasteX + wasteFanStep * (j - first), topRowY,
+             selected == sol::waste && indexSelected == j);
 }
 
 // While the win animation's cards exist, a foundation shows the highest of
@@ -101,23 +104,23 @@ int shownFoundationCard(const sol::Pile& pile)
 
 void drawPiles()
 {
-    for (int p = 0; p < 13; ++p) {
+    for (int p = sol::stock; p < sol::pileCount; ++p) {
         const sol::Pile& pile = game.state.piles[p];
         const int n = static_cast<int>(pile.size());
         const int x = px(p);
         const int y = py(p, 0);
-        if (n == 0 || (p == 1 && draggingFrom(1) && indexSelected == 0))
+        if (n == 0 || (p == sol::waste && draggingFrom(p) && indexSelected == 0))
             emptyMark(p, x, y);
-        if (p == 0) {
+        if (p == sol::stock) {
             if (n > 0)
                 card(pile.back(), x, y, false);
             continue;
         }
-        if (p == 1) {
+        if (p == sol::waste) {
             drawWaste(pile);
             continue;
         }
-        const bool foundation = p <= 5;
+        const bool foundation = sol::isFoundation(p);
         const int shown = foundation && n > 0 ? shownFoundationCard(pile) : -1;
         for (int j = 0; j < n; ++j) {
             if (foundation && j != shown)

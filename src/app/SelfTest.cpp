@@ -8,8 +8,8 @@
 
 #include <vector>
 
-#include "Actions.h"
 #include "FrameLoop.h"
+#include "ProgramState.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ bool replaySolution()
 {
     const std::vector<sol::Game::Step> path = game.solution;
     for (const sol::Game::Step& step : path) {
-        if (step.source == 0)
+        if (step.source == sol::stock)
             game.draw();
         else if (!game.move(step.source, step.index, step.destination))
             return false;

@@ -8,24 +8,21 @@
 #include <cstdint>
 #include <random>
 
-#include "Actions.h"
 #include "Draw.h"
 #include "Geometry.h"
 #include "Graphics.h"
-#include "Program.h"
+#include "ProgramState.h"
 
 bool winAnimating = false;
 unsigned int winStep = 0;
 Uint32 winLastTick = 0;
 float winRemainder = 0.0f;
-SDL_Texture* winTrail = nullptr;
-std::size_t paintedWinStamps = 0;
+std::vector<FlyingCard> flyingCards;
+std::vector<WinStamp> winStamps;
 
 namespace {
 
 constexpr unsigned winSeedMix = 0x57494E;  // "WIN"
-constexpr int foundations = 4;
-constexpr int firstFoundation = 2;
 constexpr int ranks = 13;
 
 constexpr Uint32 maxElapsedMs = 250;  // a stall is not made up
@@ -82,11 +79,11 @@ void startWinAnimation(Uint32 now)
     winAnimating = true;
     winLastTick = now;
     std::mt19937 generator(seed ^ winSeedMix);
-    flyingCards.reserve(foundations * ranks);
+    flyingCards.reserve(sol::foundationCount * ranks);
     // Kings first: the cards leave the foundations from the top down.
     for (int r = ranks; r >= 1; --r) {
-        for (int f = 0; f < foundations; ++f) {
-            const int p = firstFoundation + f;
+        for (int f = 0; f < sol::foundationCount; ++f) {
+            const int p = sol::firstFoundation + f;
             const sol::Pile& pile = game.state.piles[p];
             FlyingCard c;
             // Only a won board is animated; the guard keeps a partial one
@@ -154,12 +151,4 @@ void clearWinAnimation()
     winStep = 0;
     winRemainder = 0.0f;
     dropWinTrail();
-}
-
-void dropWinTrail()
-{
-    if (winTrail)
-        SDL_DestroyTexture(winTrail);
-    winTrail = nullptr;
-    paintedWinStamps = 0;
 }

@@ -37,7 +37,3 @@ void startWinAnimation(Uint32 now);
 void advanceWinAnimation(Uint32 now);
 void renderWinTrail();
 void clearWinAnimation();
-
-// Drops the trail texture (a resize, a clear); the stamps stay so the next
-// renderWinTrail paints them all again.
-void dropWinTrail();

@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "Geometry.h"
-#include "Pointer.h"
-#include "Program.h"
+#include "Graphics.h"
+#include "Selection.h"
 
 int fittedWidth = W;
 int fittedHeight = H;
@@ -112,8 +112,7 @@ void fitWindowToField()
 
 void toggleFullscreen()
 {
-    cancelDrag();
-    selected = -1;
+    clearSelection();
     if (fullscreen()) {
         if (SDL_SetWindowFullscreen(window, 0) != 0)
             return;

@@ -4,6 +4,8 @@
 // generator seeded once per call, so a deal depends on the seed, the cap on
 // attempts and the draw count only.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <stdexcept>

@@ -1,4 +1,5 @@
 // Snapshots for undo, and laying a deck out on a fresh table.
+#include <cstddef>
 #include <utility>
 
 #include "Solitaire.h"

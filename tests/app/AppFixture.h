@@ -1,7 +1,8 @@
-// Brings the application layer up in-process the way start-up does, against
-// SDL's dummy (or offscreen) video driver: a hidden 760 x 650 window, a
-// renderer with the board's logical size, both fonts and the graphics
-// targets. Tear-down follows the program's shutdown order, so every test
+// Brings the application layer up in-process through the program's own
+// start-up, against SDL's dummy (or offscreen) video driver: a hidden
+// 760 x 650 window that is not fitted to the display, a renderer with the
+// board's logical size, both fonts and the graphics targets; no sound and no
+// deal unless asked for. Tear-down is the program's shutdown, so every test
 // leaves SDL as it found it.
 //
 //   TEST_F(AppTest, ...) { ... }                       // software renderer
@@ -9,12 +10,10 @@
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "CardAudio.h"
 #include "Geometry.h"
 #include "Graphics.h"
 #include "Program.h"
@@ -26,41 +25,25 @@ struct Options {
     Uint32 rendererFlags = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
     int windowWidth = W;
     int windowHeight = H;
-    bool graphics = true;  // run initGraphics
-    bool audio = false;    // open cardAudio (dummy audio driver by default)
+    bool audio = false;  // open cardAudio (dummy audio driver by default)
+    bool deal = false;   // deal the first game as the program does (tests build their own)
 };
 
 // True when everything asked for came up; on false SDL's error text says why
 // and whatever was created is left for stop() to release.
 inline bool start(const Options& options = {})
 {
-    if (options.videoDriver)
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver, SDL_HINT_OVERRIDE);
-    else
+    if (!options.videoDriver)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");  // the environment wins
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0)
-        return false;
-    window = SDL_CreateWindow("Pelmo - Solitär", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.windowWidth, options.windowHeight,
-                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window)
-        return false;
-    renderer = SDL_CreateRenderer(window, -1, options.rendererFlags);
-    if (!renderer)
-        return false;
-    SDL_RenderSetLogicalSize(renderer, W, H);
-    font = openEmbeddedFont(16);
-    large = openEmbeddedFont(28);
-    if (!font || !large)
-        return false;
-    if (options.graphics && !initGraphics())
-        return false;
-    if (options.audio && !cardAudio.open())
-        return false;
-    return true;
+    return startUp({.videoDriver = options.videoDriver,
+                    .rendererFlags = options.rendererFlags,
+                    .softwareFallback = false,
+                    .windowWidth = options.windowWidth,
+                    .windowHeight = options.windowHeight,
+                    .fitWindow = false,
+                    .audio = options.audio,
+                    .deal = options.deal});
 }
 
 inline void stop() { shutDown(); }

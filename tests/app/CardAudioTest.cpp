@@ -7,6 +7,7 @@
 #include "Actions.h"
 #include "AppFixture.h"
 #include "CardAudio.h"
+#include "ProgramState.h"
 
 namespace {
 

@@ -1,8 +1,12 @@
+// The game clock: when it starts, stands still at the win, and is zeroed by
+// a deal or an undo back to the deal.
 #include <gtest/gtest.h>
 
 #include "Actions.h"
 #include "AppFixture.h"
 #include "Pointer.h"
+#include "ProgramState.h"
+#include "Selection.h"
 #include "WinAnimation.h"
 
 namespace {

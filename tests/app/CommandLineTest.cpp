@@ -1,3 +1,4 @@
+// The command line: which options are recognised and what their values swallow.
 #include <gtest/gtest.h>
 
 #include <string>

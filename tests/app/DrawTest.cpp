@@ -1,3 +1,5 @@
+// The drawing primitives, read back from the frame buffer: bevels, lines,
+// cards and the selection frame, and the text cache.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,6 +7,7 @@
 #include "AppFixture.h"
 #include "Draw.h"
 #include "Graphics.h"
+#include "TextCache.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include "FrameLoop.h"
 #include "Geometry.h"
 #include "Pointer.h"
+#include "ProgramState.h"
+#include "Selection.h"
 #include "WindowFit.h"
 
 namespace {

@@ -1,7 +1,9 @@
+// The board geometry: pile anchors, the column fan and the waste fan.
 #include <gtest/gtest.h>
 
 #include "Actions.h"
 #include "Geometry.h"
+#include "ProgramState.h"
 
 namespace {
 

@@ -1,8 +1,11 @@
+// The render targets: the frame buffer and fonts follow the output size, and
+// are rebuilt together only when it changes.
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
 #include "Draw.h"
 #include "Graphics.h"
+#include "TextCache.h"
 #include "WinAnimation.h"
 
 namespace {

@@ -7,6 +7,8 @@
 #include "CardAudio.h"
 #include "FrameLoop.h"
 #include "Pointer.h"
+#include "ProgramState.h"
+#include "Selection.h"
 #include "WinAnimation.h"
 
 namespace {

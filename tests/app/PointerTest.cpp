@@ -1,3 +1,5 @@
+// The pointer logic against built positions: hit tests, presses, drags and
+// fingers, directly and through the frame loop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +10,8 @@
 #include "FrameLoop.h"
 #include "Geometry.h"
 #include "Pointer.h"
+#include "ProgramState.h"
+#include "Selection.h"
 #include "WinAnimation.h"
 
 namespace {
@@ -112,10 +116,9 @@ TEST_F(Pointer, HitFindsTheCardDrawnOnTopWithBothBoundsIncluded)
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(c.what);
-        int p = 7, i = 7;
-        hit(c.x, c.y, p, i);
-        EXPECT_EQ(p, c.p);
-        EXPECT_EQ(i, c.i);
+        const Hit h = hit(c.x, c.y);
+        EXPECT_EQ(h.pile, c.p);
+        EXPECT_EQ(h.index, c.i);
     }
 }
 
@@ -123,10 +126,9 @@ TEST_F(Pointer, AnEmptyWasteIsHitAcrossItsWholeOutline)
 {
     game.state.piles[1].clear();
     for (int x : {126, 205}) {
-        int p, i;
-        hit(x, 100, p, i);
-        EXPECT_EQ(p, 1) << x;
-        EXPECT_EQ(i, -1) << x;
+        const Hit h = hit(x, 100);
+        EXPECT_EQ(h.pile, 1) << x;
+        EXPECT_EQ(h.index, -1) << x;
     }
 }
 
@@ -143,10 +145,9 @@ TEST_F(Pointer, ThreeCardWasteIsHitInItsFanSlots)
     };
     for (const HitCase& c : cases) {
         SCOPED_TRACE(c.what);
-        int p, i;
-        hit(c.x, c.y, p, i);
-        EXPECT_EQ(p, c.p);
-        EXPECT_EQ(i, c.i);
+        const Hit h = hit(c.x, c.y);
+        EXPECT_EQ(h.pile, c.p);
+        EXPECT_EQ(h.index, c.i);
     }
 
     down(126, 100, 1);

@@ -1,3 +1,5 @@
+// Start-up decisions that can be checked alone: which renderers wait for
+// the display.
 #include <gtest/gtest.h>
 
 #include "Program.h"

@@ -17,6 +17,8 @@
 #include "FrameLoop.h"
 #include "Geometry.h"
 #include "Pointer.h"
+#include "ProgramState.h"
+#include "Selection.h"
 #include "WinAnimation.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The scene, read back pixel by pixel: piles, fans, marks, selection, bars,
+// menu, panels and texts.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,7 +13,10 @@
 #include "Draw.h"
 #include "Graphics.h"
 #include "Pointer.h"
+#include "ProgramState.h"
 #include "Scene.h"
+#include "Selection.h"
+#include "TextCache.h"
 #include "WinAnimation.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The win animation: launch order, steps, bounces, exits, determinism and
+// the painted trail.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include "Geometry.h"
 #include "Graphics.h"
 #include "Pointer.h"
+#include "ProgramState.h"
 #include "WinAnimation.h"
 
 namespace {

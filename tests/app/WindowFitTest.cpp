@@ -1,7 +1,10 @@
+// Window fitting: the arithmetic as a table, then the real window on the
+// dummy display, and fullscreen.
 #include <gtest/gtest.h>
 
 #include "AppFixture.h"
 #include "Pointer.h"
+#include "Selection.h"
 #include "WindowFit.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The rules, the greedy walk and the dealer written as literally as they
+// read, to check the fast model against.
 #include "LiteralSolver.h"
 
 #include <algorithm>

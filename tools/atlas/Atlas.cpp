@@ -1,3 +1,5 @@
+// The card atlas: every face and the back rendered into their cells on the
+// green table, and the previews.
 #include "Atlas.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Writes cairo images as 24-bit and 32-bit BMP files.
 #include "BmpFiles.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// One card face: the rounded outline, the corner indices and the picture.
 #include <cmath>
 
 #include "CardArt.h"

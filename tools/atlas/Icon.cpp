@@ -1,3 +1,4 @@
+// The application icon: a small fan of cards, at every size the desktop asks for.
 #include "Icon.h"
 
 #include <cairo-svg.h>

@@ -1,3 +1,4 @@
+// The font of the corner indices, loaded through FreeType for cairo.
 #include "IndexFont.h"
 
 #include <cairo-ft.h>

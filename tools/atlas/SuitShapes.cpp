@@ -1,3 +1,4 @@
+// The four suit shapes as cairo paths.
 #include "SuitShapes.h"
 
 #include <cmath>
