@@ -128,3 +128,10 @@ void card(sol::Card c, int x, int y, bool sel)
     outline(x, y, CW, CH);
     outline(x + 1, y + 1, CW - 2, CH - 2);
 }
+
+void frameAround(const SDL_Rect& r, int thickness, SDL_Color c)
+{
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
+    for (int k = 1; k <= thickness; ++k)
+        outline(r.x - k, r.y - k, r.w + 2 * k, r.h + 2 * k);
+}

@@ -17,6 +17,10 @@ constexpr SDL_Color bevelFace{192, 192, 192, 255};
 constexpr SDL_Color bevelDark{64, 64, 64, 255};
 constexpr SDL_Color bevelSunkenLight{96, 96, 96, 255};
 constexpr SDL_Color selectionGold{255, 210, 0, 255};
+constexpr SDL_Color focusMagenta{230, 0, 200, 255};  // the keyboard focus
+
+// A frame `thickness` units wide around the outside of r, drawn in c.
+void frameAround(const SDL_Rect& r, int thickness, SDL_Color c);
 
 void fill(int x, int y, int w, int h, SDL_Color c);
 void line(int x, int y, int xx, int yy, SDL_Color c);

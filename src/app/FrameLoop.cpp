@@ -5,6 +5,7 @@
 #include "FrameLoop.h"
 
 #include "Actions.h"
+#include "Focus.h"
 #include "Geometry.h"
 #include "Pointer.h"
 #include "Scene.h"
@@ -37,6 +38,12 @@ constexpr KeyCommand keyCommands[] = {
     {SDLK_z, KMOD_CTRL, undo},
     {SDLK_F1, anyModifiers, toggleHelp},
     {SDLK_ESCAPE, anyModifiers, escape},
+    {SDLK_LEFT, anyModifiers, focusPreviousPile},
+    {SDLK_RIGHT, anyModifiers, focusNextPile},
+    {SDLK_UP, anyModifiers, focusDeeper},
+    {SDLK_DOWN, anyModifiers, focusShallower},
+    {SDLK_RETURN, anyModifiers, activateFocus},
+    {SDLK_KP_ENTER, anyModifiers, activateFocus},
 };
 
 // Touch positions are fractions of the logical area; board units truncate.
@@ -52,8 +59,36 @@ void windowEvent(const SDL_WindowEvent& w)
         clearSelection();
 }
 
+// The keyboard focus hides while the mouse or a finger is used. A motion
+// to where the pointer already was (SDL reports one when the window comes
+// under a pointer that lies still) is no use of the mouse.
+void hideFocusFor(const SDL_Event& e)
+{
+    static SDL_Point lastMotion{-1, -1};
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID &&
+            (e.motion.x != lastMotion.x || e.motion.y != lastMotion.y)) {
+            lastMotion = {e.motion.x, e.motion.y};
+            hideFocus();
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID)
+            hideFocus();
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+        hideFocus();
+        break;
+    default:
+        break;
+    }
+}
+
 void dispatch(const SDL_Event& e)
 {
+    hideFocusFor(e);
     switch (e.type) {
     case SDL_QUIT:
         quit();

@@ -12,6 +12,7 @@
 #include "Actions.h"
 #include "CardAudio.h"
 #include "Draw.h"
+#include "Focus.h"
 #include "Geometry.h"
 #include "Graphics.h"
 #include "ProgramState.h"
@@ -24,6 +25,8 @@ constexpr SDL_Color markDark{0, 64, 0, 255};      // outline top and left, "O"
 constexpr SDL_Color markLight{64, 176, 64, 255};  // outline bottom and right
 constexpr SDL_Color foundationLetter{0, 96, 0, 255};
 constexpr SDL_Color titleBlue{0, 0, 128, 255};
+// Outside the card, so a selection frame inside its edge still shows.
+constexpr int focusFrameUnits = 3;
 
 struct Label {
     const char* text;
@@ -198,6 +201,8 @@ void render()
     drawPiles();
     renderWinTrail();
     drawDraggedCards();
+    if (focusShown)
+        frameAround(focusArea(), focusFrameUnits, focusMagenta);
     drawStatusBar();
     if (menu)
         drawGameMenu();

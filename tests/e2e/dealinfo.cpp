@@ -1,6 +1,11 @@
 // Prints the winning line of the game the program deals first for a given
 // seed (cap 64, one-card draw) as pointer presses in board units, so the
-// end-to-end scripts can play it with the mouse:
+// end-to-end scripts can play it with the mouse, or with "keys" as the
+// keys that play it with the keyboard alone:
+//
+//   dealinfo SEED          the presses below
+//   dealinfo SEED keys     one line of xdotool key names per step: the arrows
+//                          that take the focus there and Return
 //
 //   draw  X Y                      press the stock
 //   move  SX SY DX DY KIND CARDS TO N
@@ -19,6 +24,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "Solitaire.h"
 
@@ -84,18 +91,89 @@ int mapFoundation(const sol::Game& planned, const sol::Game& actual, int f, sol:
     return f;
 }
 
+// The keyboard focus as a player reads its rules: Left and Right walk the
+// thirteen piles in their order and land on the top card, Up and Down step
+// through a column's face-up cards, and the focus keeps its card while that
+// card stays face up where it was (else it is on its pile's top card).
+struct Focus {
+    int pile = 0;
+    int index = -1;
+
+    int card(const sol::Game& g) const
+    {
+        const sol::Pile& cards = g.state.piles[pile];
+        const int top = static_cast<int>(cards.size()) - 1;
+        if (pile < 6 || index < 0 || index > top || !cards[index].up)
+            return top;
+        return index;
+    }
+
+    // The keys that take the focus to card i of pile p, then Return.
+    std::string keysTo(const sol::Game& g, int p, int i)
+    {
+        std::string keys;
+        const int right = (p - pile + 13) % 13;
+        const int left = (pile - p + 13) % 13;
+        for (int n = 0; n < std::min(right, left); ++n)
+            keys += right <= left ? "Right " : "Left ";
+        if (p != pile) {
+            pile = p;
+            index = static_cast<int>(g.state.piles[p].size()) - 1;
+        }
+        if (p >= 6) {
+            for (int at = card(g); at > i; --at)
+                keys += "Up ";
+            for (int at = card(g); at < i && at >= 0; ++at)
+                keys += "Down ";
+            index = i;
+        }
+        return keys + "Return";
+    }
+};
+
+// The winning line as keys; the certificate's foundations are the ones a
+// press on a foundation moves to, so it is played as it stands.
+int printKeys(sol::Game game)
+{
+    Focus focus;
+    const std::vector<sol::Game::Step> line = game.solution;
+    for (const sol::Game::Step& s : line) {
+        if (s.source == 0) {
+            std::printf("%s\n", focus.keysTo(game, 0, -1).c_str());
+            game.draw();
+            continue;
+        }
+        const std::string pick = focus.keysTo(game, s.source, s.index);
+        const int top = static_cast<int>(game.state.piles[s.destination].size()) - 1;
+        const std::string put = focus.keysTo(game, s.destination, top);
+        std::printf("%s %s\n", pick.c_str(), put.c_str());
+        if (!game.move(s.source, s.index, s.destination)) {
+            std::fprintf(stderr, "dealinfo: the certificate does not replay\n");
+            return 1;
+        }
+    }
+    if (!game.won()) {
+        std::fprintf(stderr, "dealinfo: the certificate does not win\n");
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: dealinfo SEED\n");
+    const bool keys = argc == 3 && std::string(argv[2]) == "keys";
+    if (argc != 2 && !keys) {
+        std::fprintf(stderr, "usage: dealinfo SEED [keys]\n");
         return 2;
     }
     const unsigned seed = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
     sol::Game planned;
     planned.drawCount = 1;
     planned.deal(seed, 64);
+    if (keys)
+        return printKeys(planned);
     sol::Game actual = planned;
     for (const sol::Game::Step& s : planned.solution) {
         int x, y, dx, dy;

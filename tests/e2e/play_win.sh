@@ -23,9 +23,9 @@ done
 # it; the banner waits for the last card to leave.
 trail_pixels() { other "$1" 0 470 760 150 $GREEN; }
 banner_pixels() { count "$1" 89 224 582 25 000080; }
-settle; shot won
+# Under load the game may still be working through the last presses.
+shot_until won '[ "$(count won 330 58 80 112 006000)" = 0 ]' || fail "the game is not won"
 [ "$(banner_pixels won)" = 0 ] || fail "the banner shows while the cards fly"
-[ "$(count won 330 58 80 112 006000)" = 0 ] || fail "the game is not won"
 [ "$(count won 0 200 760 420 FFD200)" = 0 ] || fail "a card is still selected: a move was lost"
 for second in $(seq 40); do
   sleep 1

@@ -1,0 +1,114 @@
+// The keyboard focus. It holds a pile and a card index and is brought in
+// line with the piles whenever it is used, so moves, draws and undos never
+// leave it on a card that is gone or face down.
+#include "Focus.h"
+
+#include <algorithm>
+
+#include "Actions.h"
+#include "Geometry.h"
+#include "Pointer.h"
+#include "ProgramState.h"
+
+int focusPile = sol::stock;
+int focusIndex = -1;
+bool focusShown = false;
+
+namespace {
+
+const sol::Pile& pile(int p) { return game.state.piles[static_cast<std::size_t>(p)]; }
+
+int topIndex(int p) { return static_cast<int>(pile(p).size()) - 1; }
+
+// The first arrow key only shows where the focus is.
+bool revealFocus()
+{
+    if (focusShown)
+        return false;
+    focusShown = true;
+    focusIndex = focusedCard();
+    return true;
+}
+
+void focusPileAt(int p)
+{
+    focusPile = (p + sol::pileCount) % sol::pileCount;
+    focusIndex = topIndex(focusPile);
+}
+
+// A point inside the area a click would hit.
+SDL_Point centre(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+}  // namespace
+
+int focusedCard()
+{
+    const int top = topIndex(focusPile);
+    if (!sol::isColumn(focusPile) || focusIndex < 0 || focusIndex > top ||
+        !pile(focusPile)[static_cast<std::size_t>(focusIndex)].up)
+        return top;
+    return focusIndex;
+}
+
+void focusNextPile()
+{
+    if (!revealFocus())
+        focusPileAt(focusPile + 1);
+}
+
+void focusPreviousPile()
+{
+    if (!revealFocus())
+        focusPileAt(focusPile - 1);
+}
+
+void focusDeeper()
+{
+    if (revealFocus() || !sol::isColumn(focusPile))
+        return;
+    const int i = focusedCard();
+    if (i > 0 && pile(focusPile)[static_cast<std::size_t>(i - 1)].up)
+        focusIndex = i - 1;
+}
+
+void focusShallower()
+{
+    if (revealFocus() || !sol::isColumn(focusPile))
+        return;
+    focusIndex = std::min(focusedCard() + 1, topIndex(focusPile));
+}
+
+void activateFocus()
+{
+    // Enter acts on a card only where the player sees the focus: while the
+    // frame is hidden it first shows it. Closing the help or the menu and
+    // dealing after a win need no card, so Enter does them in any case.
+    if (!focusShown && !help && !menu && !game.won()) {
+        revealFocus();
+        return;
+    }
+    // The open game menu covers the left of the top row: a click on what
+    // lies under it would pick a menu entry. So Enter closes the menu, as a
+    // click beside it does.
+    const SDL_Point at =
+        menu ? SDL_Point{gameMenuRight + 1, gameMenuBottom + 1} : centre(focusArea());
+    down(at.x, at.y, 1);
+    up(at.x, at.y);
+}
+
+void hideFocus() { focusShown = false; }
+
+SDL_Rect focusArea()
+{
+    const int p = focusPile;
+    const int i = focusedCard();
+    if (i < 0)  // the empty pile's outline reaches one unit beyond a card
+        return {px(p), py(p, 0), CW + 1, CH + 1};
+    int x = px(p);
+    if (p == sol::waste)
+        x += wasteFanStep * wasteSlot(i, topIndex(p) + 1, game.drawCount);
+    if (!sol::isColumn(p) || i == topIndex(p))
+        return {x, py(p, i), CW, CH};
+    // A covered column card shows the strip down to the next card.
+    return {x, py(p, i), CW, py(p, i + 1) - py(p, i)};
+}
