@@ -1,7 +1,9 @@
-# Shared by the packaging scripts: a scratch folder removed on exit, and the
-# check that a tree holds exactly the files of packaging-files.txt.
+# Shared by the packaging scripts: the source tree, a scratch folder removed
+# on exit, and the check that a tree holds exactly the files of
+# packaging-files.txt.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 

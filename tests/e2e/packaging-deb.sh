@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # cpack -G DEB builds a package that holds the expected files, depends on the
-# SDL2 and SDL2_ttf runtime libraries, and whose program answers --version.
+# SDL2 and SDL2_ttf runtime libraries, whose program answers --version, and
+# which names a home page only when one was configured.
 #   packaging-deb.sh <build folder>
 source "$(dirname "$0")/packaging-common.sh"
 build=$1
@@ -24,4 +25,9 @@ expect_files "$scratch/root"
 expect_icons "$scratch/root"
 version=$("$scratch/root/usr/bin/pelmo" --version) || fail "pelmo --version exited with $?"
 [ "$version" = "0.0.0-9-g69fa6f5" ] || fail "pelmo --version printed '$version'"
+
+# The home page only when one was configured, never a placeholder.
+homepage=$(sed -n 's/^PELMO_HOMEPAGE:STRING=//p' "$build/CMakeCache.txt")
+[ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] \
+  || fail "Homepage is '$(dpkg-deb -f "$deb" Homepage)', configured: '$homepage'"
 echo "deb: $(basename "$deb") ok"

@@ -15,3 +15,5 @@ add_test(NAME packaging.window_icon
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging-window-icon.sh $<TARGET_FILE:pelmo>)
 # desktop-file-validate reports problems but exits 0 on some of them.
 set_tests_properties(packaging.desktop_entry PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning")
+add_test(NAME packaging.metainfo_configured
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging-metainfo.sh)
