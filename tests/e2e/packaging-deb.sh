@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # cpack -G DEB builds a package that holds the expected files, depends on the
 # SDL2 and SDL2_ttf runtime libraries, whose program answers --version, and
-# which names a home page only when one was configured.
+# which states its licences and names a home page only when one was
+# configured.
 #   packaging-deb.sh <build folder>
 source "$(dirname "$0")/packaging-common.sh"
 build=$1
@@ -26,8 +27,48 @@ expect_icons "$scratch/root"
 version=$("$scratch/root/usr/bin/pelmo" --version) || fail "pelmo --version exited with $?"
 [ "$version" = "0.0.0-9-g69fa6f5" ] || fail "pelmo --version printed '$version'"
 
+# The licences: named in the description that `dpkg-deb -I` shows, in the
+# same SPDX expression as the metainfo, and given in full in copyright.
+info=$(dpkg-deb -I "$deb")
+grep -qF " License: MIT AND CC0-1.0 AND OFL-1.1 " <<<"$info" \
+  || { echo "$info"; fail "dpkg-deb -I does not show the licence"; }
 # The home page only when one was configured, never a placeholder.
 homepage=$(sed -n 's/^PELMO_HOMEPAGE:STRING=//p' "$build/CMakeCache.txt")
 [ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] \
   || fail "Homepage is '$(dpkg-deb -f "$deb" Homepage)', configured: '$homepage'"
+
+# copyright in Debian's machine-readable format: every licence a Files
+# paragraph names has a paragraph of its own holding the text of the file
+# it comes from, and every Files pattern matches a file of the source tree.
+copyright=$scratch/root/usr/share/doc/pelmo/copyright
+[ "$(head -n1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+  || fail "copyright does not start with the format line"
+licence_text() {  # short name: the stand-alone License paragraph's text, unindented
+  awk -v name="$1" '
+    BEGIN { start = 1 }
+    /^[ \t]*$/ { start = 1; on = 0; next }  # blank, or spaces only, ends a paragraph
+    start { start = 0; on = ($0 == "License: " name); next }
+    /^[^ ]/ { on = 0; next }
+    on { line = substr($0, 2); print (line == "." ? "" : line) }' "$copyright"
+}
+used=$(awk '/^[ \t]*$/ { files = 0 } /^Files:/ { files = 1 } files && sub(/^License: /, "")' "$copyright" | sort -u)
+[ "$used" = "$(printf '%s\n' CC0-1.0 Expat OFL-1.1)" ] || fail "copyright's Files name the licences: $used"
+while read -r name file first; do
+  expected=$(sed -n "/^$first/,\$p" "$source_dir/$file")
+  actual=$(licence_text "$name" | sed -n "1,$(wc -l <<<"$expected")p")
+  [ -n "$expected" ] && [ "$actual" = "$expected" ] || {
+    diff <(echo "$expected") <(echo "$actual") || true
+    fail "copyright's $name text is not that of $file (- the file, + copyright)"
+  }
+done <<'TABLE'
+Expat    LICENSE                           MIT License
+CC0-1.0  assets/ARTWORK-LICENSE.txt        Pelmo - Solitär: card artwork
+OFL-1.1  assets/LiberationSans-LICENSE.txt This Font Software is licensed
+TABLE
+grep -qF "/usr/share/common-licenses/CC0-1.0" "$copyright" && [ -f /usr/share/common-licenses/CC0-1.0 ] \
+  || fail "copyright does not point to Debian's CC0-1.0 text"
+read -ra patterns <<<"$(sed -n 's/^Files: //p' "$copyright" | xargs)"
+for pattern in "${patterns[@]}"; do
+  (cd "$source_dir" && compgen -G "$pattern" >/dev/null) || fail "Files: $pattern matches nothing"
+done
 echo "deb: $(basename "$deb") ok"
