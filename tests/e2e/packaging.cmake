@@ -17,3 +17,7 @@ add_test(NAME packaging.window_icon
 set_tests_properties(packaging.desktop_entry PROPERTIES FAIL_REGULAR_EXPRESSION "error|warning")
 add_test(NAME packaging.metainfo_configured
          COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging-metainfo.sh)
+add_test(NAME packaging.reproducible
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/packaging-reproducible.sh ${PROJECT_BINARY_DIR})
+# Without a git checkout there is no last commit to take the time from.
+set_tests_properties(packaging.reproducible PROPERTIES SKIP_RETURN_CODE 77)
