@@ -26,6 +26,7 @@ using Pile = std::vector<Card>;
 // Pile indices: 0 stock, 1 waste, 2-5 foundations (none tied to a suit),
 // 6-12 the tableau columns left to right. The rules test ranges of this
 // numbering, so the order is part of the model.
+constexpr int deckSize = 52;
 constexpr int stock = 0;
 constexpr int waste = 1;
 constexpr int firstFoundation = 2;  // the four foundations are 2-5
@@ -60,6 +61,7 @@ public:
 
     State state;
     std::vector<State> history;  // snapshots before each change, oldest first
+    std::vector<State> undone;   // positions taken back by undo, the latest last
     int drawCount = 1;           // cards turned per draw: 1 or 3
     std::vector<Step> solution;  // the winning line of the current deal
 
@@ -69,6 +71,9 @@ public:
 
     void remember();
     bool undo();
+    // Plays again the change most recently taken back by undo; a new move,
+    // draw or deal forgets what could be redone.
+    bool redo();
 
     bool sequence(int p, int i) const;
     bool canMove(int p, int i, int dest) const;

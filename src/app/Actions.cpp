@@ -85,6 +85,14 @@ void undo()
         startTicks = 0;
 }
 
+// Like undo, silent; a redone win is a win again.
+void redo()
+{
+    game.redo();
+    clearSelection();
+    changed();
+}
+
 void newGame() { reset(false); }
 
 void sameGame() { reset(true); }

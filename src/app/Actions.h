@@ -18,6 +18,7 @@ bool moveCard(int from, int index, int to);
 bool autoMoveCard(int from, int index);
 void drawFromStock();
 void undo();
+void redo();  // plays again what undo took back
 
 // Commands shared by the keys and the game menu.
 void newGame();

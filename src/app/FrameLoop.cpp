@@ -36,6 +36,7 @@ constexpr KeyCommand keyCommands[] = {
     {SDLK_d, anyModifiers, toggleDrawCount},
     {SDLK_SPACE, anyModifiers, drawFromStock},
     {SDLK_z, KMOD_CTRL, undo},
+    {SDLK_y, KMOD_CTRL, redo},
     {SDLK_F1, anyModifiers, toggleHelp},
     {SDLK_ESCAPE, anyModifiers, escape},
     {SDLK_LEFT, anyModifiers, focusPreviousPile},

@@ -1,4 +1,4 @@
-// Snapshots for undo, and laying a deck out on a fresh table.
+// Snapshots for undo and redo, and laying a deck out on a fresh table.
 #include <cstddef>
 #include <utility>
 
@@ -10,14 +10,26 @@ void Game::remember()
 {
     history.push_back(state);  // keeps the earlier `started`
     state.started = true;
+    undone.clear();  // a new change: what was taken back is gone
 }
 
 bool Game::undo()
 {
     if (history.empty())
         return false;
+    undone.push_back(std::move(state));
     state = std::move(history.back());
     history.pop_back();
+    return true;
+}
+
+bool Game::redo()
+{
+    if (undone.empty())
+        return false;
+    history.push_back(std::move(state));
+    state = std::move(undone.back());
+    undone.pop_back();
     return true;
 }
 
@@ -32,6 +44,7 @@ void Game::layout(Pile cards)
     state.score = 0;
     state.started = false;
     history.clear();
+    undone.clear();
     solution.clear();
 
     for (int c = 0; c < 7; ++c) {

@@ -16,7 +16,6 @@ namespace sol {
 
 using CardByte = std::uint8_t;
 
-constexpr int deckSize = 52;
 // A pile's room: a whole deck plus the slack that lets cards be copied in
 // whole 8-byte words (a run of up to 52 cards starting anywhere below 52).
 constexpr int pileRoom = 64;

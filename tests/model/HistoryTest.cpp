@@ -1,6 +1,9 @@
 // Snapshots, undo and laying out a deck.
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "TestAccess.h"
 
 namespace {
@@ -27,6 +30,61 @@ TEST(Undo, OnAFreshDealChangesNothing)
     EXPECT_FALSE(game.undo());
     EXPECT_EQ(game.state, before.state);
     EXPECT_EQ(game.solution, before.solution);
+}
+
+// Plays the first n steps of the game's own winning line, returning the
+// positions along the way (the dealt one first).
+std::vector<State> playSolution(Game& game, std::size_t n)
+{
+    std::vector<State> seen{game.state};
+    for (std::size_t k = 0; k < n; ++k) {
+        const Game::Step& step = game.solution[k];
+        if (step.source == 0)
+            game.draw();
+        else
+            EXPECT_TRUE(game.move(step.source, step.index, step.destination));
+        seen.push_back(game.state);
+    }
+    return seen;
+}
+
+TEST(Redo, ReplaysWhatUndoTookBackUntilANewChange)
+{
+    Game game;
+    game.deal(7, 64);
+    const std::vector<State> seen = playSolution(game, 3);
+    EXPECT_FALSE(game.redo()) << "nothing taken back yet";
+
+    ASSERT_TRUE(game.undo());
+    ASSERT_TRUE(game.undo());
+    EXPECT_EQ(game.state, seen[1]);
+    ASSERT_TRUE(game.redo());
+    EXPECT_EQ(game.state, seen[2]);
+    ASSERT_TRUE(game.redo());
+    EXPECT_EQ(game.state, seen[3]);
+    EXPECT_EQ(game.history.size(), 3u);
+    EXPECT_FALSE(game.redo()) << "past the end";
+    EXPECT_EQ(game.state, seen[3]);
+
+    // Back to the deal and forward again: `started` and the score come back.
+    while (game.undo()) {
+    }
+    EXPECT_EQ(game.state, seen[0]);
+    ASSERT_TRUE(game.redo());
+    EXPECT_EQ(game.state, seen[1]);
+    EXPECT_TRUE(game.state.started);
+
+    // A refused move keeps what can be redone; a real one forgets it.
+    EXPECT_FALSE(game.move(6, 0, 6));
+    EXPECT_FALSE(game.undone.empty());
+    game.draw();
+    EXPECT_TRUE(game.undone.empty());
+    EXPECT_FALSE(game.redo());
+
+    game.undo();
+    ASSERT_FALSE(game.undone.empty());
+    game.deal(8, 64);
+    EXPECT_TRUE(game.undone.empty()) << "a deal forgets it too";
 }
 
 TEST(Undo, StepsBackToTheDealtPosition)
