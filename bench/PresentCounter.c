@@ -2,26 +2,36 @@
  * presents without touching the program: SDL_RenderPresent is wrapped and
  * bumps a counter in a shared file mapping that the script reads while the
  * program runs. SDL_CreateRenderer is wrapped as well, to note which driver
- * the program got and whether it presents with vertical sync, and, with
- * PELMO_BENCH_NO_VSYNC set, to ask for a renderer without it (as the
- * program's software fallback gets one: SDL_RENDER_VSYNC=0 does not switch
- * it off for SDL's software renderer).
+ * the program got and whether it presents with vertical sync.
+ *
+ * It also times two moments the script cannot see from outside: the first
+ * present after start-up, and how long the first sound after a key press
+ * takes to start. For the latter SDL_PollEvent notes when the program takes
+ * a key press, and SDL_QueueAudio starts a watcher thread that polls the
+ * device queue until SDL's audio thread has taken the first bytes of the
+ * sound. Times are CLOCK_REALTIME in nanoseconds, as `date +%s%N` prints.
  *
  * The file named by PELMO_PRESENT_COUNTER holds one record: */
 #define _GNU_SOURCE
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/mman.h>
+#include <time.h>
 #include <unistd.h>
 
 struct Record {
     volatile uint64_t presents;
-    volatile uint32_t vsync; /* 1: the renderer reported SDL_RENDERER_PRESENTVSYNC */
-    char driver[20];
+    volatile uint32_t vsync;        /* 1: the renderer reported SDL_RENDERER_PRESENTVSYNC */
+    char driver[20];                /* the last renderer created */
+    volatile uint64_t firstPresent; /* ns */
+    volatile uint64_t lastKeyDown;  /* ns, the latest key press the program took */
+    volatile uint64_t soundKeyDown; /* ns, the key press of the sound timed below */
+    volatile uint64_t soundStarted; /* ns, SDL's audio thread took its first bytes */
 };
 
 static struct Record* record(void)
@@ -45,6 +55,13 @@ static struct Record* record(void)
     return mapped;
 }
 
+static uint64_t nowNs(void)
+{
+    struct timespec t;
+    clock_gettime(CLOCK_REALTIME, &t);
+    return (uint64_t)t.tv_sec * 1000000000u + (uint64_t)t.tv_nsec;
+}
+
 void SDL_RenderPresent(SDL_Renderer* renderer)
 {
     static void (*real)(SDL_Renderer*);
@@ -52,8 +69,11 @@ void SDL_RenderPresent(SDL_Renderer* renderer)
         *(void**)&real = dlsym(RTLD_NEXT, "SDL_RenderPresent");
     real(renderer);
     struct Record* r = record();
-    if (r)
+    if (r) {
+        if (r->presents == 0)
+            r->firstPresent = nowNs();
         __atomic_add_fetch(&r->presents, 1, __ATOMIC_RELAXED);
+    }
 }
 
 SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags)
@@ -61,14 +81,77 @@ SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags)
     static SDL_Renderer* (*real)(SDL_Window*, int, Uint32);
     if (!real)
         *(void**)&real = dlsym(RTLD_NEXT, "SDL_CreateRenderer");
-    if (getenv("PELMO_BENCH_NO_VSYNC"))
-        flags &= ~(Uint32)SDL_RENDERER_PRESENTVSYNC;
     SDL_Renderer* renderer = real(window, index, flags);
     struct Record* r = record();
     SDL_RendererInfo info;
     if (renderer && r && SDL_GetRendererInfo(renderer, &info) == 0) {
         r->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        memset(r->driver, 0, sizeof r->driver);
         strncpy(r->driver, info.name, sizeof r->driver - 1);
     }
     return renderer;
+}
+
+int SDL_PollEvent(SDL_Event* event)
+{
+    static int (*real)(SDL_Event*);
+    if (!real)
+        *(void**)&real = dlsym(RTLD_NEXT, "SDL_PollEvent");
+    const int got = real(event);
+    struct Record* r = record();
+    if (got && event && event->type == SDL_KEYDOWN && r)
+        r->lastKeyDown = nowNs();
+    return got;
+}
+
+struct Watch {
+    SDL_AudioDeviceID device;
+    Uint32 before; /* bytes waiting once the sound was queued */
+    uint64_t keyDown;
+};
+
+static void* watchQueue(void* argument)
+{
+    struct Watch w = *(struct Watch*)argument;
+    free(argument);
+    const uint64_t start = nowNs();
+    while (nowNs() - start < 2000000000u) {
+        if (SDL_GetQueuedAudioSize(w.device) < w.before) {
+            struct Record* r = record();
+            if (r && r->soundStarted == 0) {
+                r->soundKeyDown = w.keyDown;
+                r->soundStarted = nowNs();
+            }
+            break;
+        }
+        usleep(100);
+    }
+    return NULL;
+}
+
+int SDL_QueueAudio(SDL_AudioDeviceID device, const void* data, Uint32 length)
+{
+    static int (*real)(SDL_AudioDeviceID, const void*, Uint32);
+    if (!real)
+        *(void**)&real = dlsym(RTLD_NEXT, "SDL_QueueAudio");
+    const Uint32 waiting = SDL_GetQueuedAudioSize(device);
+    const int result = real(device, data, length);
+    struct Record* r = record();
+    static int watched;
+    /* Only the first sound after the first key press is timed. */
+    if (r && r->lastKeyDown != 0 && !watched) {
+        watched = 1;
+        struct Watch* w = malloc(sizeof *w);
+        if (w) {
+            w->device = device;
+            w->before = waiting + length;
+            w->keyDown = r->lastKeyDown;
+            pthread_t thread;
+            if (pthread_create(&thread, NULL, watchQueue, w) == 0)
+                pthread_detach(thread);
+            else
+                free(w);
+        }
+    }
+    return result;
 }

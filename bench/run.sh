@@ -4,8 +4,11 @@
 #
 #   1. deal:     deal_bench, the model against the literal reading
 #   2. render:   render_bench, one full redraw against clear + copy + present
-#   3. live:     the running game, idle and while a drag is held, per
-#                renderer: CPU share of one core and redraws per second
+#   3. live:     the running game per renderer path: idle with the clock
+#                stopped and running, a held drag moving and still (CPU
+#                share of one core per thread, wake-ups and redraws per
+#                second), start-up to the first present, peak memory, and
+#                the first sound after a silent pause
 #   4. testmode: pelmo --testmode as a whole process: wall time and peak
 #                memory
 #
@@ -27,29 +30,30 @@ trap 'rm -rf "$tmp"' EXIT
 
 idleSeconds=${PELMO_BENCH_IDLE_SECONDS:-10}
 dragSeconds=${PELMO_BENCH_DRAG_SECONDS:-5}
+stillSeconds=${PELMO_BENCH_STILL_SECONDS:-2}
+settleSeconds=${PELMO_BENCH_SETTLE_SECONDS:-5}
 
 # live and testmode call this script again inside xvfb-run; the heading
 # comes from the outer call.
 heading() { [ -n "${PELMO_BENCH_XVFB:-}" ] || printf '\n== %s\n\n' "$*"; }
 
-# CPU time of a process so far, in nanoseconds: "all-threads main-thread
-# sdl-audio-thread".
-cpuNanoseconds() {
-    local total=0 main=0 audio=0 run task
+# One line per thread of process $1: "tid cpu-ns context-switches name".
+# Context switches, voluntary and forced, count the thread's wake-ups.
+sampleTasks() {
+    local task run switches
     for task in /proc/"$1"/task/*; do
         read -r run _ < "$task/schedstat" 2>/dev/null || continue
-        total=$((total + run))
-        [ "${task##*/}" = "$1" ] && main=$run
-        case $(cat "$task/comm" 2>/dev/null) in SDLAudio*) audio=$((audio + run)) ;; esac
+        switches=$(awk '/ctxt_switches/ { s += $2 } END { print s + 0 }' "$task/status" 2>/dev/null)
+        echo "${task##*/} $run ${switches:-0} $(cat "$task/comm" 2>/dev/null)"
     done
-    echo "$total $main $audio"
 }
 
-# The presents counted so far by present_counter.so in file $1.
-presents() { od -An -t u8 -N 8 "$1" | tr -d ' '; }
+# Field at byte offset $2 of the counter file $1 as an unsigned of $3 bytes.
+field() { od -An -t "u$3" -j "$2" -N "$3" "$1" | tr -d ' '; }
+presents() { field "$1" 0 8; }
 rendererNote() {
     local vsync driver
-    vsync=$(od -An -t u4 -j 8 -N 4 "$1" | tr -d ' ')
+    vsync=$(field "$1" 8 4)
     driver=$(dd if="$1" bs=1 skip=12 count=20 2>/dev/null | tr -d '\0')
     # The program does not trust the flag from SDL's software renderer, which
     # reports vertical sync whether or not its presents wait.
@@ -59,32 +63,74 @@ rendererNote() {
         "the program counts on it: $waits"
 }
 
-# idleShare NAME PID COUNTERFILE WHAT: CPU share and redraws of the game
-# left alone for idleSeconds.
-idleShare() {
-    local cpu0 p0 t0 cpu1 p1 t1
-    cpu0=$(cpuNanoseconds "$2"); p0=$(presents "$3"); t0=$(date +%s%N)
-    sleep "$idleSeconds"
-    cpu1=$(cpuNanoseconds "$2"); p1=$(presents "$3"); t1=$(date +%s%N)
-    awk -v c0="$cpu0" -v c1="$cpu1" -v p=$((p1 - p0)) -v t=$((t1 - t0)) -v d="$1" -v w="$4" 'BEGIN {
-        split(c0, a, " "); split(c1, b, " ")
-        share = 100 * (b[1] - a[1]) / t
-        printf "%s idle, %s: %.2f %% of one core over %.1f s (main thread %.2f %%, audio thread %.2f %%), %d redraws   (target: <= 1 %%) %s\n",
-               d, w, share, t / 1e9, 100 * (b[2] - a[2]) / t, 100 * (b[3] - a[3]) / t, p,
-               share <= 1 ? "held" : "NOT HELD" }'
+# share NAME WHAT PID SAMPLE0 SAMPLE1 NANOSECONDS REDRAWS TARGETS...: CPU
+# share of one core and wake-ups per second of the whole process and of
+# each kind of thread (threads named alike, like Mesa's llvmpipe-0 ... 14,
+# are summed) between two samples, with the targets "cpu=PERCENT",
+# "wakeups=PER-SECOND" and "redraws=PER-SECOND" checked for the process.
+share() {
+    local name=$1 what=$2 pid=$3 a=$4 b=$5 ns=$6 redraws=$7
+    shift 7
+    awk -v name="$name" -v what="$what" -v pid="$pid" -v ns="$ns" -v redraws="$redraws" \
+        -v targets="$*" '
+        FNR == NR { run[$1] = $2; sw[$1] = $3; next }
+        {
+            tid = $1; label = $4
+            for (i = 5; i <= NF; i++) label = label " " $i
+            if (tid == pid) label = "main"
+            else if (label ~ /[0-9]+$/) { sub(/[-:]?[0-9]+$/, "-*", label) }
+            dcpu = $2 - (tid in run ? run[tid] : 0); dsw = $3 - (tid in sw ? sw[tid] : 0)
+            cpu[label] += dcpu; wake[label] += dsw; count[label]++
+            total += dcpu; wakes += dsw
+            if (!(label in order)) { order[label] = ++labels; byOrder[labels] = label }
+        }
+        END {
+            s = ns / 1e9; pct = 100 * total / ns; rate = wakes / s
+            verdict = ""; held = 1
+            n = split(targets, t, " ")
+            for (i = 1; i <= n; i++) {
+                split(t[i], kv, "=")
+                if (kv[1] == "cpu") { verdict = verdict sprintf(" <= %s %%", kv[2]); if (pct > kv[2] + 0) held = 0 }
+                if (kv[1] == "wakeups") { verdict = verdict sprintf(" <= %s wake-ups/s", kv[2]); if (rate > kv[2] + 0) held = 0 }
+                if (kv[1] == "redraws") { verdict = verdict sprintf(" %s redraws/s", kv[2]); if (redraws / s > kv[2] + 0) held = 0 }
+            }
+            if (verdict != "") verdict = sprintf("   (target:%s) %s", verdict, held ? "held" : "NOT HELD")
+            printf "%s %s: %.2f %% of one core, %.1f wake-ups/s, %d redraws over %.1f s%s\n",
+                   name, what, pct, rate, redraws, s, verdict
+            line = ""
+            for (i = 1; i <= labels; i++) {
+                l = byOrder[i]
+                line = line sprintf("%s%s%s %.2f %% %.1f/s", i > 1 ? ", " : "", l,
+                                    count[l] > 1 ? " (" count[l] ")" : "", 100 * cpu[l] / ns, wake[l] / s)
+            }
+            printf "    threads: %s\n", line
+        }' "$a" "$b"
 }
 
-# live NAME DRIVER VSYNC IDLE: starts pelmo with that render driver (and with
-# vertical sync as it asks for it, or without, through present_counter.so) on
-# the current display and measures a held drag, and first, with IDLE yes,
-# the idle game (which does not depend on vertical sync).
+# measure NAME WHAT PID COUNTERFILE SECONDS TARGETS...: the process left as
+# it is for SECONDS.
+measure() {
+    local name=$1 what=$2 pid=$3 file=$4 seconds=$5 p0 p1 t0 t1
+    shift 5
+    sampleTasks "$pid" > "$tmp/tasks0"; p0=$(presents "$file"); t0=$(date +%s%N)
+    sleep "$seconds"
+    sampleTasks "$pid" > "$tmp/tasks1"; p1=$(presents "$file"); t1=$(date +%s%N)
+    share "$name" "$what" "$pid" "$tmp/tasks0" "$tmp/tasks1" $((t1 - t0)) $((p1 - p0)) "$@"
+}
+
+# live NAME DRIVER: starts pelmo with that render driver (empty: none named,
+# SDL's and the program's own choice) on the current display and measures
+# it idle with the clock stopped, during a held drag, moving and held still
+# (the clock still stopped), then the first sound after all that silence,
+# and idle with the clock running; besides its start-up and peak memory.
 live() {
-    local name=$1 driver=$2 vsync=$3 idle=$4 pid wid
+    local name=$1 driver=$2 pid wid launched
     local file=$tmp/presents-$name
-    local vsyncHint=()
-    [ "$vsync" = off ] && vsyncHint=(PELMO_BENCH_NO_VSYNC=1)
+    local driverVariable=()
+    [ -n "$driver" ] && driverVariable=(SDL_RENDER_DRIVER="$driver")
     rm -f "$file"
-    env "${vsyncHint[@]}" SDL_RENDER_DRIVER="$driver" SDL_AUDIODRIVER=dummy LD_PRELOAD="$counter" \
+    launched=$(date +%s%N)
+    env "${driverVariable[@]}" SDL_AUDIODRIVER=dummy LD_PRELOAD="$counter" \
         PELMO_PRESENT_COUNTER="$file" "$pelmo" >"$tmp/log-$name" 2>&1 &
     pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
@@ -93,44 +139,59 @@ live() {
         wait "$pid" 2>/dev/null || true
         return
     fi
-    sleep 1  # past the first frames and the window's settling
+    # Past the first frames, the window's settling and the sound device's
+    # first stretch of silence: the idle figures are those of the game left
+    # alone.
+    sleep "$settleSeconds"
     echo "$name: $(rendererNote "$file")"
+    sed 's/^/    log: /' "$tmp/log-$name"
+    awk -v t=$(($(field "$file" 32 8) - launched)) 'BEGIN {
+        printf "    start-up to the first present: %.0f ms\n", t / 1e6 }'
 
-    if [ "$idle" = yes ]; then
-        idleShare "$name" "$pid" "$file" "dealt, clock stopped"
-        # One draw from the stock starts the clock: from then on the status
-        # bar's seconds change and the scene is redrawn once a second.
-        xdotool mousemove --window "$wid" 380 500 key space
-        sleep 0.5
-        idleShare "$name" "$pid" "$file" "clock running"
-    fi
-
+    measure "$name" "idle, clock stopped" "$pid" "$file" "$idleSeconds" cpu=0.1 wakeups=2
     # Press the top card of the first column, then keep moving it a few
     # units at a time for the whole measurement, as a hand would.
-    local x=64 y=260 moves=() n i cpu0 p0 t0 cpu1 p1 t1
+    local x=64 y=260 moves=() n i p0 p1 t0 t1
     xdotool mousemove --window "$wid" $x $y sleep 0.2 mousedown 1 \
         mousemove --window "$wid" $((x + 8)) $((y + 8)) sleep 0.3
     n=$((dragSeconds * 50))
     for ((i = 0; i < n; i++)); do
         moves+=(mousemove --window "$wid" $((x + 8 + (i % 40) * 2)) $((y + 8 + (i % 20))) sleep 0.02)
     done
-    cpu0=$(cpuNanoseconds "$pid"); p0=$(presents "$file"); t0=$(date +%s%N)
+    sampleTasks "$pid" > "$tmp/tasks0"; p0=$(presents "$file"); t0=$(date +%s%N)
     xdotool "${moves[@]}"
-    cpu1=$(cpuNanoseconds "$pid"); p1=$(presents "$file"); t1=$(date +%s%N)
-    # Then hold it still: a drag redraws every frame with or without motion.
-    local s0 s1 st0 st1
-    s0=$(presents "$file"); st0=$(date +%s%N)
-    sleep 1
-    s1=$(presents "$file"); st1=$(date +%s%N)
+    sampleTasks "$pid" > "$tmp/tasks1"; p1=$(presents "$file"); t1=$(date +%s%N)
+    share "$name" "held drag, moving" "$pid" "$tmp/tasks0" "$tmp/tasks1" $((t1 - t0)) $((p1 - p0))
+    awk -v p=$((p1 - p0)) -v t=$((t1 - t0)) -v d="$name" -f /dev/stdin "$tmp/tasks0" "$tmp/tasks1" <<'AWK'
+        FNR == NR { before += $2; next }
+        { after += $2 }
+        END { printf "    %.0f redraws/s (target: at most one per refresh), %.2f ms CPU per redraw\n",
+                     p / (t / 1e9), p ? (after - before) / p / 1e6 : 0 }
+AWK
+    # Then hold it still: with the clock stopped nothing else changes, so
+    # nothing needs drawing.
+    sleep 0.2
+    measure "$name" "held drag, still" "$pid" "$file" "$stillSeconds" redraws=0
+    # Dropped where it was picked up: no move, no sound, the clock stays.
     xdotool mouseup 1
-    awk -v c0="$cpu0" -v c1="$cpu1" -v p=$((p1 - p0)) -v t=$((t1 - t0)) -v d="$name" -v v="$vsync" \
-        -v still=$((s1 - s0)) -v stillTime=$((st1 - st0)) 'BEGIN {
-        split(c0, a, " "); split(c1, b, " ")
-        share = 100 * (b[1] - a[1]) / t; rate = p / (t / 1e9)
-        limit = v == "off" || d ~ /^software/ ? "<= 250/s, the 4 ms sleep" : "<= one per refresh"
-        printf "%s held drag: %.0f redraws/s (target: %s), %.1f %% of one core (main thread %.1f %%) over %.1f s, %.2f ms CPU per redraw\n",
-               d, rate, limit, share, 100 * (b[2] - a[2]) / t, t / 1e9, p ? (b[1] - a[1]) / p / 1e6 : 0
-        printf "%s held still: %.0f redraws/s\n", d, still / (stillTime / 1e9) }'
+    sleep 0.2
+    # One draw from the stock starts the clock: from then on the status
+    # bar's seconds change and the scene is redrawn once a second. Its sound
+    # is the first after the silence so far.
+    xdotool mousemove --window "$wid" 380 500 key space
+    sleep "$settleSeconds"
+    local key started
+    key=$(field "$file" 48 8); started=$(field "$file" 56 8)
+    if [ "$started" != 0 ]; then
+        awk -v t=$((started - key)) -v s=$((key - launched)) -v n="$name" 'BEGIN {
+            printf "%s first sound, %.0f s after start-up in silence: %.1f ms from the key press until SDL'"'"'s audio thread took it (dummy audio driver)\n",
+                   n, s / 1e9, t / 1e6 }'
+    else
+        echo "$name first sound after the silence: not started within 2 s"
+    fi
+    measure "$name" "idle, clock running" "$pid" "$file" "$idleSeconds" cpu=0.5
+
+    awk -v n="$name" '/^VmHWM/ { printf "%s peak memory: %.1f MiB\n", n, $2 / 1024 }' "/proc/$pid/status"
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
 }
@@ -158,14 +219,15 @@ for part in "${parts[@]}"; do
             --benchmark_counters_tabular=true --benchmark_color=false
         ;;
     live)
-        heading "The running game: idle twice ${idleSeconds} s, then a held drag for ${dragSeconds} s (private Xvfb)"
+        heading "The running game: idle twice ${idleSeconds} s, a held drag for ${dragSeconds} s, then ${stillSeconds} s held still (private Xvfb)"
         if [ -z "${PELMO_BENCH_XVFB:-}" ]; then
             PELMO_BENCH_XVFB=1 xvfb-run -a -s "-screen 0 1920x1600x24 -noreset" "$0" "$build" live
         else
-            live software software on yes
-            live software-fallback software off no
-            live opengl opengl on yes
-            live opengl-novsync opengl off no
+            # No renderer named: on this GPU-less X server SDL's first choice
+            # is OpenGL, rasterised on the CPU by Mesa.
+            live gl-fallback ""
+            live software software
+            live opengl opengl
         fi
         ;;
     testmode)
