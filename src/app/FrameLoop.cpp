@@ -1,12 +1,15 @@
-// The frame loop. It never blocks on events: each frame takes whatever is
-// pending, then sleeps, and draws only when something may have changed (an
-// event, a new second on the clock, a drag, the win animation), so an idle
-// game costs next to nothing.
+// The frame loop. Each frame takes whatever is pending and draws only when
+// something may have changed (an event, a new second on the clock, a drag,
+// the win animation). Between frames the loop waits
+// for the next event, but no longer than until the clock's next second, the
+// animation's next step or another deadline of its own, so an idle game
+// wakes up only when it has something to show.
 #include "FrameLoop.h"
 
 #include "Actions.h"
 #include "Focus.h"
 #include "Geometry.h"
+#include "LoopWait.h"
 #include "Pointer.h"
 #include "Scene.h"
 #include "Selection.h"
@@ -17,8 +20,6 @@ bool rendererVsync = false;
 
 namespace {
 
-constexpr Uint32 idleDelay = 8;  // ms after a frame without a drag
-constexpr Uint32 dragDelay = 4;  // ms during a drag when presenting does not wait
 constexpr Uint16 anyModifiers = 0;
 
 struct KeyCommand {
@@ -145,7 +146,7 @@ void keyCommand(const SDL_Keysym& key)
     }
 }
 
-void frame()
+bool frame()
 {
     static bool firstFrame = true;
     static Uint32 lastSecond = 0;
@@ -155,8 +156,10 @@ void frame()
     firstFrame = false;
     lastSecond = second;
 
+    bool tookEvents = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        tookEvents = true;
         redraw = true;  // also for events that are not handled
         dispatch(e);
     }
@@ -164,16 +167,30 @@ void frame()
     advanceWinAnimation(SDL_GetTicks());
     if (redraw)
         render();
+    return tookEvents;
 }
 
 void runMainLoop()
 {
     while (running) {
-        frame();
-        if (!dragging)
-            SDL_Delay(idleDelay);
-        else if (!rendererVsync)
-            SDL_Delay(dragDelay);
-        // Dragging with vertical sync: presenting waits for the display.
+        const bool tookInput = frame();
+        if (!running)
+            break;
+        const LoopWait wait = loopWait({.now = SDL_GetTicks(),
+                                        .clockStart = startTicks,
+                                        .clockWin = winTicks,
+                                        .animating = winAnimating,
+                                        .animationLastTick = winLastTick,
+                                        .animationOwed = winRemainder,
+                                        .finisherStepAt = std::nullopt,
+                                        .audioSleepAt = std::nullopt,
+                                        .tookInput = tookInput,
+                                        .dragging = dragging,
+                                        .presentWaits = rendererVsync});
+        if (wait.pauseMs > 0)
+            SDL_Delay(wait.pauseMs);
+        // Only looks: the next frame takes the event that ended the wait.
+        if (wait.timeoutMs != 0)
+            SDL_WaitEventTimeout(nullptr, wait.timeoutMs);
     }
 }

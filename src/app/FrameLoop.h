@@ -1,11 +1,13 @@
-// The frame loop: polls and dispatches events, advances the win animation
-// and redraws only when something may have changed.
+// The frame loop: dispatches the pending events, advances the win animation
+// and redraws only when something may have changed; between frames it
+// sleeps until an event arrives or the frame has work of its own.
 #pragma once
 
 #include <SDL.h>
 
 extern bool rendererVsync;  // presenting waits for the display
 
-void frame();
+// One frame; never waits. True when it handled events.
+bool frame();
 void runMainLoop();
 void keyCommand(const SDL_Keysym& key);

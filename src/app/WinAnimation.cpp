@@ -26,7 +26,7 @@ constexpr unsigned winSeedMix = 0x57494E;  // "WIN"
 constexpr int ranks = 13;
 
 constexpr Uint32 maxElapsedMs = 250;  // a stall is not made up
-constexpr float stepSeconds = 1.0f / 60.0f;
+constexpr float stepSeconds = winStepSeconds;
 constexpr float gravityPerStep = 12.666667f;  // 760 units/s^2 times one step
 constexpr unsigned launchInterval = 10;       // steps between two launches
 constexpr float floorY = 510.0f;              // bottom edge on the status bar

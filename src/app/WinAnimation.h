@@ -24,6 +24,9 @@ struct WinStamp {
     int x, y;
 };
 
+// One fixed step of the simulation; the frame loop wakes up for each.
+inline constexpr float winStepSeconds = 1.0f / 60.0f;
+
 extern std::vector<FlyingCard> flyingCards;  // launch order, kings first
 extern std::vector<WinStamp> winStamps;      // oldest first
 extern bool winAnimating;

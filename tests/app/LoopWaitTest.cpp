@@ -1,0 +1,153 @@
+// The main loop's wait between frames: how long it sleeps for the clock,
+// the win animation, the finisher and the sound device, how it paces input,
+// and that a wake-up from another thread ends it.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "AppFixture.h"
+#include "FrameLoop.h"
+#include "LoopWait.h"
+#include "Wake.h"
+#include "WinAnimation.h"
+
+namespace {
+
+struct WaitCase {
+    const char* what;
+    LoopWaitInput in;
+    Uint32 pauseMs;
+    int timeoutMs;
+};
+
+TEST(LoopWait, SleepsUntilTheFrameHasWorkOfItsOwn)
+{
+    const WaitCase cases[] = {
+        {"nothing to do: until an event", {.now = 5000}, 0, waitForEvent},
+        {"clock stopped at 0", {.now = 5000, .clockStart = 0}, 0, waitForEvent},
+        {"clock just started", {.now = 5000, .clockStart = 5000}, 0, 1000},
+        {"clock in its third second", {.now = 7300, .clockStart = 5000}, 0, 700},
+        {"clock a millisecond before its next second", {.now = 7999, .clockStart = 5000}, 0, 1},
+        {"clock across the tick counter's wrap",
+         {.now = 0x00000100u, .clockStart = 0xFFFFFF00u},
+         0,
+         488},
+        {"won: the clock stands still",
+         {.now = 9000, .clockStart = 5000, .clockWin = 8000},
+         0,
+         waitForEvent},
+        // Steps are 1/60 s; the animation owes what is left of one.
+        {"animation just stepped",
+         {.now = 2000, .animating = true, .animationLastTick = 2000, .animationOwed = 0.0f},
+         0,
+         17},
+        {"animation owed most of a step",
+         {.now = 2003, .animating = true, .animationLastTick = 2000, .animationOwed = 0.015f},
+         0,
+         0},
+        {"animation owed half a step, 4 ms since",
+         {.now = 2004, .animating = true, .animationLastTick = 2000, .animationOwed = 0.008f},
+         0,
+         5},
+        {"animation before the clock's second",
+         {.now = 7990,
+          .clockStart = 5000,
+          .animating = true,
+          .animationLastTick = 7990,
+          .animationOwed = 0.0f},
+         0,
+         10},
+        {"finisher's next move", {.now = 3000, .finisherStepAt = 3250}, 0, 250},
+        {"finisher overdue", {.now = 3000, .finisherStepAt = 2990}, 0, 0},
+        {"sound device due to sleep", {.now = 3000, .audioSleepAt = 8000}, 0, 5000},
+        {"the soonest deadline wins",
+         {.now = 5400, .clockStart = 5000, .finisherStepAt = 5500, .audioSleepAt = 5450},
+         0,
+         50},
+        // Input is taken in batches, as the loop always has.
+        {"after input", {.now = 100, .tookInput = true}, 8, waitForEvent},
+        {"after input, the pause counts against the deadline",
+         {.now = 7300, .clockStart = 5000, .tookInput = true},
+         8,
+         692},
+        {"after input, a deadline inside the pause",
+         {.now = 7995, .clockStart = 5000, .tookInput = true},
+         8,
+         0},
+        {"drag, presenting does not wait",
+         {.now = 100, .tookInput = true, .dragging = true},
+         4,
+         waitForEvent},
+        {"drag, presenting waits for the display",
+         {.now = 100, .tookInput = true, .dragging = true, .presentWaits = true},
+         0,
+         waitForEvent},
+        {"drag held still", {.now = 100, .dragging = true}, 0, waitForEvent},
+    };
+    for (const WaitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LoopWait wait = loopWait(c.in);
+        EXPECT_EQ(wait.pauseMs, c.pauseMs);
+        EXPECT_EQ(wait.timeoutMs, c.timeoutMs);
+    }
+}
+
+// The animation's own arithmetic decides when it steps: the wait must end
+// no earlier than a step is owed, and with the step taken.
+TEST(LoopWait, TheAnimationStepsWhenTheWaitEnds)
+{
+    for (float owed : {0.0f, 0.001f, 0.0083f, 0.0166f}) {
+        SCOPED_TRACE(owed);
+        const Uint32 last = 1000;
+        const LoopWait wait = loopWait(
+            {.now = last, .animating = true, .animationLastTick = last, .animationOwed = owed});
+        const float atWake = owed + static_cast<float>(wait.timeoutMs) / 1000.0f;
+        const float aMillisecondSooner = owed + static_cast<float>(wait.timeoutMs - 1) / 1000.0f;
+        EXPECT_GE(atWake, winStepSeconds);
+        EXPECT_LT(aMillisecondSooner, winStepSeconds);
+    }
+}
+
+// SDL's dummy driver waits by polling; under X11 the wait blocks on the
+// display connection and only SDL's own wake-up ends it early.
+class WakeTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        if (!appfixture::start({.videoDriver = GetParam()})) {
+            appfixture::stop();
+            GTEST_SKIP() << "no " << GetParam() << " display: " << SDL_GetError();
+        }
+    }
+    void TearDown() override { appfixture::stop(); }
+};
+
+TEST_P(WakeTest, AWakeFromAnotherThreadEndsTheWait)
+{
+    frame();  // whatever start-up left pending
+    while (SDL_PollEvent(nullptr))
+        frame();
+    std::thread worker([] {
+        // Most likely the main thread waits by now; if not, the wait ends
+        // at once all the same.
+        SDL_Delay(50);
+        wakeMainLoop();
+    });
+    // Other events may end a wait first; only the wake-up ends this one.
+    constexpr Uint32 longerThanAnyTest = 120000;
+    const Uint32 start = SDL_GetTicks();
+    bool sawWake = false;
+    SDL_Event e{};
+    while (!sawWake && SDL_GetTicks() - start < longerThanAnyTest) {
+        const Uint32 left = longerThanAnyTest - (SDL_GetTicks() - start);
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(left)) == 1)
+            sawWake = e.type == wakeEventType();
+    }
+    worker.join();
+    EXPECT_TRUE(sawWake);
+    EXPECT_GE(wakeEventType(), static_cast<Uint32>(SDL_USEREVENT));
+}
+
+INSTANTIATE_TEST_SUITE_P(VideoDrivers, WakeTest, ::testing::Values("dummy", "x11"));
+
+}  // namespace
