@@ -1,6 +1,6 @@
 // The frame loop. Each frame takes whatever is pending and draws only when
-// something may have changed (an event, a new second on the clock, a drag,
-// the win animation). Between frames the loop waits
+// something may have changed (an event, a new second on the clock, the
+// start or end of a drag, the win animation). Between frames the loop waits
 // for the next event, but no longer than until the clock's next second, the
 // animation's next step or another deadline of its own, so an idle game
 // wakes up only when it has something to show.
@@ -150,9 +150,12 @@ bool frame()
 {
     static bool firstFrame = true;
     static Uint32 lastSecond = 0;
+    static bool lastDragging = false;
 
     const Uint32 second = clockSeconds(startTicks, winTicks, SDL_GetTicks());
-    bool redraw = firstFrame || second != lastSecond || dragging || winAnimating;
+    // A drag in progress draws nothing new until the pointer moves, and
+    // every move arrives as an event; only its start and end count here.
+    bool redraw = firstFrame || second != lastSecond || dragging != lastDragging || winAnimating;
     firstFrame = false;
     lastSecond = second;
 
@@ -165,6 +168,7 @@ bool frame()
     }
 
     advanceWinAnimation(SDL_GetTicks());
+    lastDragging = dragging;
     if (redraw)
         render();
     return tookEvents;

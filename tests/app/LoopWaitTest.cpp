@@ -1,6 +1,7 @@
 // The main loop's wait between frames: how long it sleeps for the clock,
 // the win animation, the finisher and the sound device, how it paces input,
-// and that a wake-up from another thread ends it.
+// that a wake-up from another thread ends it, and that a drag held still
+// draws nothing.
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -8,6 +9,7 @@
 #include "AppFixture.h"
 #include "FrameLoop.h"
 #include "LoopWait.h"
+#include "Selection.h"
 #include "Wake.h"
 #include "WinAnimation.h"
 
@@ -149,5 +151,33 @@ TEST_P(WakeTest, AWakeFromAnotherThreadEndsTheWait)
 }
 
 INSTANTIATE_TEST_SUITE_P(VideoDrivers, WakeTest, ::testing::Values("dummy", "x11"));
+
+constexpr Uint32 magenta = 0xFF00FFFFu;  // RGBA8888
+
+bool frameDrew()
+{
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);
+    SDL_RenderClear(renderer);
+    frame();
+    return appfixture::readPixels(nullptr, SDL_Rect{5, 5, 1, 1})[0] != magenta;
+}
+
+TEST_F(AppTest, AHeldDragDrawsOnlyWhenThePointerMoves)
+{
+    EXPECT_TRUE(frameDrew()) << "the first frame";
+    selected = 6;
+    indexSelected = 0;
+    dragging = true;
+    EXPECT_TRUE(frameDrew()) << "the drag starts";
+    EXPECT_FALSE(frameDrew()) << "held still";
+    EXPECT_FALSE(frameDrew()) << "still held still";
+    appfixture::pushMouseMotion(200, 300, SDL_BUTTON_LMASK);
+    EXPECT_TRUE(frameDrew()) << "moved";
+    EXPECT_FALSE(frameDrew());
+    cancelDrag();
+    EXPECT_TRUE(frameDrew()) << "the drag ends";
+    EXPECT_FALSE(frameDrew());
+}
 
 }  // namespace
