@@ -1,6 +1,8 @@
 // Card sounds through SDL's queued audio: no callback, the main thread
 // appends a sound's bytes and SDL's audio thread plays the queue out. The
-// backlog is capped so a sound is never heard long after its move.
+// backlog is capped so a sound is never heard long after its move. Closing
+// the device ends SDL's audio thread; the decoded sounds and the audio
+// subsystem stay, so waking up is only the opening of the device.
 #include "CardAudio.h"
 
 #include "CardSoundData.h"
@@ -48,26 +50,61 @@ bool CardAudio::open()
     desired.samples = deviceFrames;
     desired.callback = nullptr;  // queued playback
     desired.userdata = nullptr;
-    SDL_AudioSpec obtained{};
-    // No allowed changes: SDL converts to the hardware's format itself.
-    device = SDL_OpenAudioDevice(nullptr, 0, &desired, &obtained, 0);
-    if (device == 0) {
+    spec = desired;
+    if (!openDevice()) {
         close();
         return false;
     }
     SDL_PauseAudioDevice(device, 0);
+    lastSound = ticks();  // the quiet time starts now
     return true;
+}
+
+bool CardAudio::openDevice()
+{
+    SDL_AudioSpec obtained{};
+    // No allowed changes: SDL converts to the hardware's format itself.
+    device = SDL_OpenAudioDevice(nullptr, 0, &spec, &obtained, 0);
+    return device != 0;
 }
 
 void CardAudio::queue(const Uint8* data, Uint32 size)
 {
-    if (device == 0 || !enabled || !data || size == 0)
+    if (!enabled || !data || size == 0 || (device == 0 && !asleep()))
         return;
+    const bool waking = device == 0;
+    if (waking && !openDevice()) {
+        // Once: without the sounds nothing tries again.
+        SDL_Log("Audio unavailable: %s", SDL_GetError());
+        close();
+        return;
+    }
     // Up to two earlier sounds may still play out; more backlog is dropped
     // so the new sound starts with its move.
     if (SDL_GetQueuedAudioSize(device) > 2u * size)
         SDL_ClearQueuedAudio(device);
     SDL_QueueAudio(device, data, size);
+    lastSound = ticks();
+    // A woken device starts with the sound already waiting, so its first
+    // buffer carries it.
+    if (waking)
+        SDL_PauseAudioDevice(device, 0);
+}
+
+std::optional<Uint32> CardAudio::sleepDueAt() const
+{
+    if (device == 0)
+        return std::nullopt;
+    return lastSound + audioSleepAfterMs;
+}
+
+void CardAudio::sleepIfSilent()
+{
+    const std::optional<Uint32> due = sleepDueAt();
+    if (!due || static_cast<Sint32>(ticks() - *due) < 0)
+        return;
+    SDL_CloseAudioDevice(device);
+    device = 0;
 }
 
 void CardAudio::play() { queue(sample, length); }

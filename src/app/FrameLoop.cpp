@@ -7,6 +7,7 @@
 #include "FrameLoop.h"
 
 #include "Actions.h"
+#include "CardAudio.h"
 #include "Focus.h"
 #include "Geometry.h"
 #include "LoopWait.h"
@@ -180,6 +181,7 @@ void runMainLoop()
         const bool tookInput = frame();
         if (!running)
             break;
+        cardAudio.sleepIfSilent();
         const LoopWait wait = loopWait({.now = SDL_GetTicks(),
                                         .clockStart = startTicks,
                                         .clockWin = winTicks,
@@ -187,7 +189,7 @@ void runMainLoop()
                                         .animationLastTick = winLastTick,
                                         .animationOwed = winRemainder,
                                         .finisherStepAt = std::nullopt,
-                                        .audioSleepAt = std::nullopt,
+                                        .audioSleepAt = cardAudio.sleepDueAt(),
                                         .tookInput = tookInput,
                                         .dragging = dragging,
                                         .presentWaits = rendererVsync});
