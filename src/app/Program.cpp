@@ -13,6 +13,7 @@
 #include "CommandLine.h"
 #include "FrameLoop.h"
 #include "Graphics.h"
+#include "RendererChoice.h"
 #include "SelfTest.h"
 #include "WindowFit.h"
 #include "WindowIcon.h"
@@ -27,9 +28,7 @@ bool createRenderer(const StartOptions& options)
 {
     if (options.renderDriver)
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, options.renderDriver, SDL_HINT_OVERRIDE);
-    renderer = SDL_CreateRenderer(window, -1, options.rendererFlags);
-    if (!renderer && options.softwareFallback)
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    renderer = createGameRenderer(window, options.rendererFlags, options.softwareFallback);
     SDL_RendererInfo rendererInfo{};
     if (renderer)
         SDL_GetRendererInfo(renderer, &rendererInfo);
