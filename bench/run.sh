@@ -31,7 +31,10 @@ trap 'rm -rf "$tmp"' EXIT
 idleSeconds=${PELMO_BENCH_IDLE_SECONDS:-10}
 dragSeconds=${PELMO_BENCH_DRAG_SECONDS:-5}
 stillSeconds=${PELMO_BENCH_STILL_SECONDS:-2}
-settleSeconds=${PELMO_BENCH_SETTLE_SECONDS:-5}
+settleSeconds=${PELMO_BENCH_SETTLE_SECONDS:-6}
+# SDL's dummy audio driver is there on every machine; a machine with a
+# sound server can time the first sound through it instead.
+audioDriver=${PELMO_BENCH_AUDIODRIVER:-dummy}
 
 # live and testmode call this script again inside xvfb-run; the heading
 # comes from the outer call.
@@ -130,7 +133,7 @@ live() {
     [ -n "$driver" ] && driverVariable=(SDL_RENDER_DRIVER="$driver")
     rm -f "$file"
     launched=$(date +%s%N)
-    env "${driverVariable[@]}" SDL_AUDIODRIVER=dummy LD_PRELOAD="$counter" \
+    env "${driverVariable[@]}" SDL_AUDIODRIVER="$audioDriver" LD_PRELOAD="$counter" \
         PELMO_PRESENT_COUNTER="$file" "$pelmo" >"$tmp/log-$name" 2>&1 &
     pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
@@ -183,9 +186,9 @@ AWK
     local key started
     key=$(field "$file" 48 8); started=$(field "$file" 56 8)
     if [ "$started" != 0 ]; then
-        awk -v t=$((started - key)) -v s=$((key - launched)) -v n="$name" 'BEGIN {
-            printf "%s first sound, %.0f s after start-up in silence: %.1f ms from the key press until SDL'"'"'s audio thread took it (dummy audio driver)\n",
-                   n, s / 1e9, t / 1e6 }'
+        awk -v t=$((started - key)) -v s=$((key - launched)) -v n="$name" -v a="$audioDriver" 'BEGIN {
+            printf "%s first sound, %.0f s after start-up in silence: %.1f ms from the key press until SDL'"'"'s audio thread took it (%s audio driver)\n",
+                   n, s / 1e9, t / 1e6, a }'
     else
         echo "$name first sound after the silence: not started within 2 s"
     fi
