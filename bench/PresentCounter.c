@@ -7,9 +7,10 @@
  * It also times two moments the script cannot see from outside: the first
  * present after start-up, and how long the first sound after a key press
  * takes to start. For the latter SDL_PollEvent notes when the program takes
- * a key press, and SDL_QueueAudio starts a watcher thread that polls the
- * device queue until SDL's audio thread has taken the first bytes of the
- * sound. Times are CLOCK_REALTIME in nanoseconds, as `date +%s%N` prints.
+ * a key press and starts a watcher thread, which, once SDL_QueueAudio has
+ * queued the next sound, polls the device queue until SDL's audio thread
+ * has taken its first bytes (for at most 3 s). Times are CLOCK_REALTIME in
+ * nanoseconds, as `date +%s%N` prints.
  *
  * The file named by PELMO_PRESENT_COUNTER holds one record: */
 #define _GNU_SOURCE
@@ -92,34 +93,24 @@ SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags)
     return renderer;
 }
 
-int SDL_PollEvent(SDL_Event* event)
-{
-    static int (*real)(SDL_Event*);
-    if (!real)
-        *(void**)&real = dlsym(RTLD_NEXT, "SDL_PollEvent");
-    const int got = real(event);
-    struct Record* r = record();
-    if (got && event && event->type == SDL_KEYDOWN && r)
-        r->lastKeyDown = nowNs();
-    return got;
-}
+/* The sound timed: its device and the bytes waiting once it was queued.
+ * SDL_QueueAudio only fills these in; a watcher thread, started with the
+ * key press, polls the queue, so timing the sound does not delay it. */
+static volatile SDL_AudioDeviceID watchedDevice;
+static volatile Uint32 watchedBefore;
+static volatile uint64_t watchedKeyDown;
+static volatile int soundQueued;
 
-struct Watch {
-    SDL_AudioDeviceID device;
-    Uint32 before; /* bytes waiting once the sound was queued */
-    uint64_t keyDown;
-};
-
-static void* watchQueue(void* argument)
+static void* watchQueue(void* unused)
 {
-    struct Watch w = *(struct Watch*)argument;
-    free(argument);
+    (void)unused;
     const uint64_t start = nowNs();
-    while (nowNs() - start < 2000000000u) {
-        if (SDL_GetQueuedAudioSize(w.device) < w.before) {
+    while (nowNs() - start < 3000000000u) {
+        if (__atomic_load_n(&soundQueued, __ATOMIC_ACQUIRE) &&
+            SDL_GetQueuedAudioSize(watchedDevice) < watchedBefore) {
             struct Record* r = record();
-            if (r && r->soundStarted == 0) {
-                r->soundKeyDown = w.keyDown;
+            if (r) {
+                r->soundKeyDown = watchedKeyDown;
                 r->soundStarted = nowNs();
             }
             break;
@@ -129,29 +120,40 @@ static void* watchQueue(void* argument)
     return NULL;
 }
 
+int SDL_PollEvent(SDL_Event* event)
+{
+    static int (*real)(SDL_Event*);
+    static int watching;
+    if (!real)
+        *(void**)&real = dlsym(RTLD_NEXT, "SDL_PollEvent");
+    const int got = real(event);
+    struct Record* r = record();
+    if (got && event && event->type == SDL_KEYDOWN && r) {
+        r->lastKeyDown = nowNs();
+        if (!watching) {
+            watching = 1;
+            pthread_t thread;
+            if (pthread_create(&thread, NULL, watchQueue, NULL) == 0)
+                pthread_detach(thread);
+        }
+    }
+    return got;
+}
+
 int SDL_QueueAudio(SDL_AudioDeviceID device, const void* data, Uint32 length)
 {
     static int (*real)(SDL_AudioDeviceID, const void*, Uint32);
     if (!real)
         *(void**)&real = dlsym(RTLD_NEXT, "SDL_QueueAudio");
-    const Uint32 waiting = SDL_GetQueuedAudioSize(device);
-    const int result = real(device, data, length);
     struct Record* r = record();
-    static int watched;
     /* Only the first sound after the first key press is timed. */
-    if (r && r->lastKeyDown != 0 && !watched) {
-        watched = 1;
-        struct Watch* w = malloc(sizeof *w);
-        if (w) {
-            w->device = device;
-            w->before = waiting + length;
-            w->keyDown = r->lastKeyDown;
-            pthread_t thread;
-            if (pthread_create(&thread, NULL, watchQueue, w) == 0)
-                pthread_detach(thread);
-            else
-                free(w);
-        }
+    if (r && r->lastKeyDown != 0 && !__atomic_load_n(&soundQueued, __ATOMIC_RELAXED)) {
+        watchedDevice = device;
+        watchedBefore = SDL_GetQueuedAudioSize(device) + length;
+        watchedKeyDown = r->lastKeyDown;
+        const int result = real(device, data, length);
+        __atomic_store_n(&soundQueued, 1, __ATOMIC_RELEASE);
+        return result;
     }
-    return result;
+    return real(device, data, length);
 }
