@@ -9,6 +9,7 @@
 #                share of one core per thread, wake-ups and redraws per
 #                second), start-up to the first present, peak memory, and
 #                the first sound after a silent pause
+#                and resident memory over a storm of 200 window sizes
 #   4. testmode: pelmo --testmode as a whole process: wall time and peak
 #                memory
 #
@@ -199,6 +200,44 @@ AWK
     wait "$pid" 2>/dev/null || true
 }
 
+# resizeStorm DRIVER: the game's resident memory at its first size, and
+# again there after 200 window sizes, each distinct, one after another
+# (xdotool windowsize; the game refits each to the board's aspect and
+# redraws). Every new output size asks for render targets of another size,
+# so a renderer that keeps something per target size grows with the storm;
+# back at the first size, what the window itself needs is as before.
+resizeStorm() {
+    local driver=$1 pid wid i w h before after first
+    SDL_RENDER_DRIVER="$driver" SDL_AUDIODRIVER=dummy "$pelmo" >"$tmp/storm-$driver" 2>&1 &
+    pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+    if [ -z "$wid" ]; then
+        echo "$driver resize storm: the window did not appear"; kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        return
+    fi
+    sleep 1
+    first=$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ { print $2 }')
+    before=$(awk '/^VmRSS/ { print $2 }' /proc/"$pid"/status)
+    # 73 is prime to 200, so i * 73 mod 200 walks every step once, large
+    # and small sizes mixed.
+    for ((i = 0; i < 200; i++)); do
+        w=$((420 + 7 * (i * 73 % 200)))
+        h=$((360 + 6 * (i * 73 % 200)))
+        xdotool windowsize "$wid" "$w" "$h"
+        sleep 0.03
+    done
+    xdotool windowsize "$wid" "${first%x*}" "${first#*x}"
+    sleep 2
+    after=$(awk '/^VmRSS/ { print $2 }' /proc/"$pid"/status)
+    awk -v d="$driver" -v f="$first" -v b="$before" -v a="$after" 'BEGIN {
+        growth = (a - b) / 1024
+        printf "%s resize storm, 200 window sizes and back to %s: resident %.1f MiB before, %.1f MiB after, growth %.1f MiB   (target: < 30 MiB) %s\n",
+               d, f, b / 1024, a / 1024, growth, growth < 30 ? "held" : "NOT HELD" }'
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
 testmode() {
     local driver=$1 status
     local out=$tmp/time-$driver
@@ -231,6 +270,7 @@ for part in "${parts[@]}"; do
             live gl-fallback ""
             live software software
             live opengl opengl
+            for driver in opengl opengles2 software; do resizeStorm "$driver"; done
         fi
         ;;
     testmode)
