@@ -137,13 +137,15 @@ void saveWindow(const std::string& path)
 
 void floorFrame()
 {
-    SDL_SetRenderTarget(renderer, frameBuffer);
-    SDL_SetRenderDrawColor(renderer, 0, 128, 0, 255);
-    SDL_RenderClear(renderer);
+    // As the redraw does it: the frame buffer's texture can be larger than
+    // the buffer in use.
+    drawIntoBuffer(frameBuffer);
+    clearBuffer({0, 128, 0, 255});
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 128, 0, 255);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, frameBuffer, nullptr, nullptr);
+    const SDL_Rect scene = bufferRegion();
+    SDL_RenderCopy(renderer, frameBuffer, &scene, nullptr);
     SDL_RenderPresent(renderer);
 }
 

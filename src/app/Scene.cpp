@@ -189,10 +189,8 @@ void render()
         SDL_Log("Resize graphics: %s", SDL_GetError());
         return;
     }
-    SDL_SetRenderTarget(renderer, frameBuffer);
-    SDL_RenderSetScale(renderer, drawingScaleX, drawingScaleY);
-    SDL_SetRenderDrawColor(renderer, tableGreen.r, tableGreen.g, tableGreen.b, 255);
-    SDL_RenderClear(renderer);
+    drawIntoBuffer(frameBuffer);
+    clearBuffer(tableGreen);
 
     fill(board.x, board.y, board.w, board.h, tableGreen);
     drawBar(menuBar);
@@ -211,10 +209,12 @@ void render()
         drawInfoPanel(won);
 
     // The window keeps its logical board size, so the copy is letterboxed at
-    // the board's aspect and the clear colour fills the margins.
+    // the board's aspect and the clear colour fills the margins. Only the
+    // buffer's region of the texture is the scene.
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, tableGreen.r, tableGreen.g, tableGreen.b, 255);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, frameBuffer, nullptr, nullptr);
+    const SDL_Rect scene = bufferRegion();
+    SDL_RenderCopy(renderer, frameBuffer, &scene, nullptr);
     SDL_RenderPresent(renderer);
 }

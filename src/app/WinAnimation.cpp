@@ -118,19 +118,16 @@ void renderWinTrail()
     if (winStamps.empty())
         return;
     if (!winTrail) {
-        winTrail = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
-                                     bufferWidth, bufferHeight);
+        winTrail = newWinTrail();
         if (!winTrail)
             return;  // tried again at the next redraw
-        SDL_SetTextureBlendMode(winTrail, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderTarget(renderer, winTrail);
+        drawIntoBuffer(winTrail);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
         SDL_RenderClear(renderer);
         paintedWinStamps = 0;
     } else {
-        SDL_SetRenderTarget(renderer, winTrail);
+        drawIntoBuffer(winTrail);
     }
-    SDL_RenderSetScale(renderer, drawingScaleX, drawingScaleY);
     SDL_RenderSetClipRect(renderer, &field);
     // Only the stamps made since the last redraw: the texture keeps the rest.
     for (; paintedWinStamps < winStamps.size(); ++paintedWinStamps) {
@@ -138,9 +135,11 @@ void renderWinTrail()
         card(s.card, s.x, s.y, false);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderTarget(renderer, frameBuffer);
-    SDL_RenderSetScale(renderer, drawingScaleX, drawingScaleY);
-    SDL_RenderCopy(renderer, winTrail, nullptr, &board);
+    drawIntoBuffer(frameBuffer);
+    // The trail texture can be larger than the buffer in use: only its
+    // top-left part belongs to the board.
+    const SDL_Rect painted = bufferRegion();
+    SDL_RenderCopy(renderer, winTrail, &painted, &board);
 }
 
 void clearWinAnimation()
@@ -150,5 +149,5 @@ void clearWinAnimation()
     winAnimating = false;
     winStep = 0;
     winRemainder = 0.0f;
-    dropWinTrail();
+    releaseWinTrail();
 }

@@ -33,7 +33,7 @@ extern bool winAnimating;
 extern unsigned int winStep;
 extern Uint32 winLastTick;
 extern float winRemainder;            // simulated seconds owed
-extern SDL_Texture* winTrail;         // frame-buffer sized trail layer
+extern SDL_Texture* winTrail;         // trail layer, the frame buffer's texture size
 extern std::size_t paintedWinStamps;  // stamps already in winTrail
 
 void startWinAnimation(Uint32 now);
