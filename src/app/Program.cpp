@@ -7,6 +7,9 @@
 
 #include <cstdio>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "Actions.h"
 #include "CardAudio.h"
@@ -40,6 +43,20 @@ bool createRenderer(const StartOptions& options)
     // From here on mouse positions arrive in board units.
     SDL_RenderSetLogicalSize(renderer, W, H);
     return true;
+}
+
+// Window-sized buffers (the window's surface, the drivers' back buffers) are
+// made anew at every resize. glibc raises its mmap threshold to the largest
+// block freed so far, after which such buffers come from the heap and what
+// they leave there stays with the process: a storm of window sizes kept 20
+// to 40 MB. A fixed threshold maps every block of a megabyte or more on its
+// own and gives it back when it is freed.
+void giveLargeBlocksBack()
+{
+#if defined(__GLIBC__)
+    constexpr int largeBlock = 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
 }
 
 }  // namespace
@@ -122,6 +139,7 @@ bool printVersion()
 
 int runProgram(int argc, char** argv)
 {
+    giveLargeBlocksBack();
     const CommandLine options = parseCommandLine(argc, argv);
     if (options.version)
         return printVersion() ? 0 : 1;
