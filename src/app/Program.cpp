@@ -5,6 +5,7 @@
 
 #include <SDL_ttf.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #if defined(__GLIBC__)
@@ -44,6 +45,11 @@ bool createRenderer(const StartOptions& options)
     SDL_RenderSetLogicalSize(renderer, W, H);
     return true;
 }
+
+// A reader that has gone makes a write fail with EPIPE, as a full disk does,
+// instead of ending the program by SIGPIPE: the failure is then reported
+// through the exit code like any other output that cannot be written.
+void reportBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 // Window-sized buffers (the window's surface, the drivers' back buffers) are
 // made anew at every resize. glibc raises its mmap threshold to the largest
@@ -139,6 +145,7 @@ bool printVersion()
 
 int runProgram(int argc, char** argv)
 {
+    reportBrokenPipes();
     giveLargeBlocksBack();
     const CommandLine options = parseCommandLine(argc, argv);
     if (options.version)
