@@ -5,9 +5,11 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -63,6 +65,16 @@ void giveLargeBlocksBack()
     constexpr int largeBlock = 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlock);
 #endif
+}
+
+// The interactive game on a driver that shows nothing would run unseen until
+// a signal ends it; the self-test needs no window and may run there.
+bool noDisplayForThePlayer()
+{
+    if (!displayMissing(SDL_GetCurrentVideoDriver(), SDL_GetHint(SDL_HINT_VIDEODRIVER)))
+        return false;
+    SDL_Log("No display available");
+    return true;
 }
 
 }  // namespace
@@ -143,6 +155,23 @@ bool printVersion()
     return std::printf("%s\n", versionText) >= 0 && std::fflush(stdout) == 0;
 }
 
+bool displayMissing(const char* current, const char* requested)
+{
+    if (!current ||
+        (SDL_strcasecmp(current, "offscreen") != 0 && SDL_strcasecmp(current, "dummy") != 0))
+        return false;
+    // SDL compares the names without regard to case.
+    std::string_view rest = requested ? requested : "";
+    while (!rest.empty()) {
+        const std::string_view name = rest.substr(0, rest.find(','));
+        if (name.size() == std::strlen(current) &&
+            SDL_strncasecmp(name.data(), current, name.size()) == 0)
+            return false;
+        rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+    }
+    return true;
+}
+
 int runProgram(int argc, char** argv)
 {
     reportBrokenPipes();
@@ -152,6 +181,10 @@ int runProgram(int argc, char** argv)
         return printVersion() ? 0 : 1;
     if (!startUp())
         return 1;
+    if (!options.test && noDisplayForThePlayer()) {
+        shutDown();
+        return 1;
+    }
 
     int result = 0;
     if (options.test)

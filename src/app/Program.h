@@ -41,3 +41,9 @@ bool rendererWaitsForDisplay(const SDL_RendererInfo& info);
 
 // Writes the version line to standard output; false if it did not get there.
 bool printVersion();
+
+// Whether SDL's video driver `current` is one that shows nothing (offscreen,
+// dummy) although `requested`, the SDL_VIDEODRIVER hint (null when unset; a
+// comma-separated list), did not name it: SDL falls back to the offscreen
+// driver when no display answers.
+bool displayMissing(const char* current, const char* requested);

@@ -1,5 +1,5 @@
 // Start-up decisions that can be checked alone: which renderers wait for
-// the display.
+// the display, and when the interactive game has no display to show on.
 #include <gtest/gtest.h>
 
 #include "Program.h"
@@ -46,6 +46,34 @@ TEST(RendererVsync, TheSoftwareFallbackDoesNotWait)
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);
     SDL_Quit();
+}
+
+struct DisplayCase {
+    const char* current;
+    const char* requested;
+    bool missing;
+};
+
+TEST(DisplayMissing, OnlyOnADriverThatShowsNothingAndThatNobodyAskedFor)
+{
+    const DisplayCase cases[] = {
+        {"x11", nullptr, false},
+        {"wayland", nullptr, false},
+        {"offscreen", nullptr, true},  // SDL's fallback when no display answers
+        {"dummy", nullptr, true},
+        {"offscreen", "", true},  // an empty hint asks for nothing
+        {"offscreen", "offscreen", false},
+        {"dummy", "DUMMY", false},  // SDL ignores case
+        {"offscreen", "x11,offscreen", false},
+        {"offscreen", "x11,wayland", true},
+        {"offscreen", "offscreen2,off", true},  // whole names only
+        {nullptr, nullptr, false},              // no driver at all
+    };
+    for (const DisplayCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.current ? c.current : "none") << " asked for "
+                                        << (c.requested ? c.requested : "nothing"));
+        EXPECT_EQ(displayMissing(c.current, c.requested), c.missing);
+    }
 }
 
 }  // namespace
