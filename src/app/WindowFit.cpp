@@ -66,12 +66,16 @@ SDL_Point placeWindow(const FitInput& in, int width, int height)
 {
     if (!in.usableKnown)
         return {in.x, in.y};
+    // The position is the client's; its frame reaches the borders further
+    // out, and all of the frame belongs inside the usable area.
     const SDL_Rect& u = in.usable;
-    const int lastX = std::max(u.x, u.x + u.w - width - in.left - in.right);
-    const int lastY = std::max(u.y, u.y + u.h - height - in.top - in.bottom);
+    const int firstX = u.x + in.left;
+    const int firstY = u.y + in.top;
+    const int lastX = std::max(firstX, u.x + u.w - width - in.right);
+    const int lastY = std::max(firstY, u.y + u.h - height - in.bottom);
     if (in.maximized)
-        return {u.x + (lastX - u.x) / 2, u.y + (lastY - u.y) / 2};
-    return {std::max(u.x, std::min(in.x, lastX)), std::max(u.y, std::min(in.y, lastY))};
+        return {firstX + (lastX - firstX) / 2, firstY + (lastY - firstY) / 2};
+    return {std::max(firstX, std::min(in.x, lastX)), std::max(firstY, std::min(in.y, lastY))};
 }
 
 void fitWindowToField()

@@ -27,7 +27,8 @@ struct FitResult {
 };
 FitResult fitWindow(const FitInput& in);
 
-// Where a window of the given client size goes: kept inside the usable area
-// (the input's position clamped), or centred in it when it was maximised.
-// The input's position when the usable area is not known.
+// Where a window of the given client size goes: the client's position such
+// that its frame, borders included, lies inside the usable area (the
+// input's position clamped), or centred in it when it was maximised. The
+// input's position when the usable area is not known.
 SDL_Point placeWindow(const FitInput& in, int width, int height);
