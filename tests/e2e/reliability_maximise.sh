@@ -19,10 +19,14 @@ done
 start_game
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | head -n 1)
 [ -n "$window" ] || { cat "$work/err" >&2; fail "no window appeared"; }
-for _ in $(seq 100); do  # framed by the window manager
-    xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null | grep -q '=' && break
+# Managed by the window manager (it sets WM_STATE then; the frame extents
+# come earlier, on SDL's request), and past the game's first fits.
+for _ in $(seq 100); do
+    xprop -id "$window" WM_STATE 2> /dev/null | grep -q 'Normal' &&
+        xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null | grep -q '=' && break
     sleep 0.1
 done
+sleep 0.5
 
 # "x y width height" of the client, from xwininfo.
 client() {
