@@ -78,6 +78,27 @@ SDL_Point placeWindow(const FitInput& in, int width, int height)
     return {std::max(firstX, std::min(in.x, lastX)), std::max(firstY, std::min(in.y, lastY))};
 }
 
+namespace {
+
+// A window manager announces a maximise before the new size arrives, and the
+// loop wakes at the first of the two: fitted at its old size, the window
+// would be restored where it was. So a maximised window still at its last
+// fitted size waits a moment for the size that follows; one that never
+// comes (the window was as large as it can be) is fitted as it is.
+void awaitMaximisedSize(int& width, int& height)
+{
+    constexpr Uint32 patience = 150;  // ms
+    constexpr Uint32 step = 5;
+    for (Uint32 waited = 0; waited < patience && width == fittedWidth && height == fittedHeight;
+         waited += step) {
+        SDL_Delay(step);
+        SDL_PumpEvents();
+        SDL_GetWindowSize(window, &width, &height);
+    }
+}
+
+}  // namespace
+
 void fitWindowToField()
 {
     if (!window || fullscreen())
@@ -86,9 +107,11 @@ void fitWindowToField()
     SDL_GetWindowSize(window, &in.width, &in.height);
     if (in.width <= 0 || in.height <= 0)
         return;
+    in.maximized = (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
+    if (in.maximized)
+        awaitMaximisedSize(in.width, in.height);
     in.fittedWidth = fittedWidth;
     in.fittedHeight = fittedHeight;
-    in.maximized = (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) != 0;
     // Platforms that cannot tell the borders (dummy, offscreen, some window
     // managers before mapping) count as borderless.
     if (SDL_GetWindowBordersSize(window, &in.top, &in.left, &in.bottom, &in.right) != 0)
