@@ -1,9 +1,12 @@
 // The game model: cards, piles, the Klondike rules and scoring, the solver
-// that proves a deal winnable, and the dealer. Plain value types, no media
-// layer: everything here can be tested and benchmarked without a display.
+// that proves a deal winnable, the dealer, and the complete analysis of a
+// position. Plain value types, no media layer: everything here can be tested
+// and benchmarked without a display.
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -89,5 +92,29 @@ private:
     static std::string position(const State& state);
     bool findSolution(std::vector<Step>& path, bool foundationsOnly) const;
 };
+
+// Whether a position can still be won, playing with full information (the
+// face-down cards known) and the game's draw count.
+enum class Verdict { winnable, lost, unknown };
+
+struct Budget {
+    std::uint64_t positions = 5'000'000;        // distinct positions the search may visit
+    const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop early
+};
+
+struct Analysis {
+    Verdict verdict = Verdict::unknown;
+    std::vector<Game::Step> line;  // winnable: steps from this position to a win, in Step's meaning
+    std::uint64_t positions = 0;   // distinct positions visited
+};
+
+// Searches every way of playing on from game.state. `winnable` comes with a
+// line that `draw` and `move` replay from game.state to a win; `lost` means
+// no sequence of legal actions wins; `unknown` means the budget or the
+// cancel flag ended the search first, or the state is not one the rules can
+// reach from a deal (cards twice, foundations out of order, a face-down
+// waste card, a draw count below 1). Deterministic, and safe to call from
+// several threads at once; all its memory is freed before it returns.
+Analysis analyse(const Game& game, const Budget& budget = {});
 
 }  // namespace sol

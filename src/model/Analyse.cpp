@@ -1,0 +1,1038 @@
+// The complete analysis of a position: a search with full information that
+// ends with a winning line, a proof that no win exists, or `unknown` when its
+// budget or the cancel flag stops it first.
+//
+// The search plays on a board of its own (AnalyseBoard.h) and leaves out only
+// what can never be needed for a win; each reduction is argued where it is
+// made:
+//  - Draws are not moves of their own: a move takes a card that some number
+//    of draws brings to the top of the waste. Draws change nothing but which
+//    waste card is on top, so in any winning play they can wait until just
+//    before the card they show is taken.
+//  - Positions are kept in a canonical form: the columns without covered
+//    cards as a set, foundations by suit, and of the waste only what draws
+//    cannot change back.
+//  - Cards that no card can still need go up at once and never come down.
+//  - Moves that are worth only what they make available must be followed at
+//    once by a step that uses it (Duty).
+//  - A card just moved is not moved on at once to where it could have gone
+//    directly, and a king is not moved from the bottom of a column to an
+//    empty one.
+//  - A relaxed look ahead recognises many lost positions at once.
+// Every position searched is kept with its exact key. The search runs in
+// passes with growing work limits and varied move orders (a bad early choice
+// costs a pass, not the whole search); what a pass proves lost stays proved,
+// and a pass that runs to its end is a complete search of what remains.
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "AnalyseBoard.h"
+#include "PositionTable.h"
+#include "Solitaire.h"
+
+namespace sol {
+
+namespace {
+
+using namespace analysis;
+
+// The work limit of the first pass, how much each pass may do more than the
+// one before, and the spread of the random part of later passes' move
+// priorities (the classes below lie 100 and more apart). Tuned on random
+// deals of both draw counts.
+constexpr double firstPassWork = 1000;
+constexpr double passGrowth = 1.2;
+constexpr int orderNoise = 600;
+// Passes are told apart by a number in a position's mark; from this one on,
+// a pass runs without a work limit.
+constexpr int lastPass = 100;
+
+// What the next step must make use of. Some moves are worth only what they
+// make available: a run moved off a face-up card, for that card; a column
+// emptied, for a king; a card put down from the foundations or the talon, for
+// a card to build on it; a card put up that no card needs yet, for the next
+// card of its suit. Any winning play can make such a move just before the
+// step that uses it, since nothing else could touch what it freed or changed
+// (the steps between are played the same way with the cards still in their
+// old place; where that lets a card go up at once, it is one that no card
+// needs, and going up keeps the play winning), so the search lets only such
+// a step follow. Where the talon shows more than one card per draw, taking a
+// card changes which cards later passes through it show, so after a move from
+// the talon any step that takes another talon card counts as a use too; and
+// after a card went up, any step with safe moves to the foundations does.
+struct Duty {
+    enum class Kind : std::uint8_t {
+        none,
+        top,              // card `card` must stop being the top of its column
+        emptyColumn,      // a column must fill
+        receive,          // card `card` must be built on
+        receiveOrBelow,   // ... or the card below it on its foundation come down
+        receiveOrTalon,   // ... or another talon card be taken
+        up,               // the card after `card` must go up, or a safe move follow
+        upOrTalon,        // ... or another talon card be taken
+        upOrTop,          // ... or card `other` stop being the top of its column
+        upOrEmptyColumn,  // ... or a column fill
+    };
+    Kind kind = Kind::none;
+    std::uint8_t card = 0;
+    std::uint8_t other = 0;
+    // Where the watched top card lies, and the counts the step must lower;
+    // all of them follow from the position.
+    std::uint8_t column = 0;
+    std::uint8_t empty = 0;
+    std::uint8_t talon = 0;
+
+    // The same position with another duty is another node of the search.
+    std::uint64_t code() const
+    {
+        return static_cast<std::uint64_t>(kind) | std::uint64_t{card} << 4 |
+               std::uint64_t{other} << 10;
+    }
+};
+constexpr int dutyBits = 16;
+
+// The canonical key of a position, exact within one analysis (in which the
+// cards below each column's run and the talon's order are fixed):
+//  - 2 bits per card: 0 not in a tableau run, 1 or 2 lying on the lower or
+//    the higher suit of the other colour, 3 at the bottom of a run;
+//  - 4 bits per foundation height; 6 bits of the waste (below); 16 of duty;
+//  - per column that had covered cards when the analysis began: how many are
+//    left (in as many bits as the first count needs), and which run lies on
+//    them, as its place among all runs' bottom cards (3 bits: 7 runs at most).
+// Foundation and covered cards follow from the heights and counts, so every
+// card left with code 0 is in the talon, whose order is fixed. The columns
+// without covered cards appear only as their runs, so swapping two of them
+// gives the same key. With 52 cards the column fields take at most 46 bits,
+// so the key needs at most 104 + 16 + 6 + 16 + 46 = 188 bits. Keys are stored
+// and compared whole, so no verdict rests on a hash.
+//
+// The waste: draws lead from waste size w to w + drawCount (at most the
+// talon's size n) and from n back to 0, so the sizes 0, drawCount,
+// 2 drawCount, ..., n all reach each other and count as one (0); any other
+// size is reached from them never again and stays itself. With one card per
+// draw the waste size never counts.
+PositionKey keyOf(const Board& b, const Duty& duty)
+{
+    std::array<std::uint64_t, 2> codes{};
+    std::uint64_t bottoms = 0;
+    const auto setCode = [&codes](int card, std::uint64_t code) {
+        codes[static_cast<std::size_t>(card >> 5)] |= code << (2 * (card & 31));
+    };
+    for (const Column& c : b.columns) {
+        if (c.size == 0)
+            continue;
+        const int bottom = c.at(c.hidden);
+        setCode(bottom, 3);
+        bottoms |= cardBit(bottom);
+        for (int i = c.hidden + 1; i < c.size; ++i) {
+            const int card = c.at(i);
+            setCode(card, suitOf(c.at(i - 1)) == oppositeSuits(suitOf(card))[0] ? 1 : 2);
+        }
+    }
+    std::uint64_t shape = codes[1];
+    for (int s = 0; s < suitCount; ++s)
+        shape |= static_cast<std::uint64_t>(b.foundation[static_cast<std::size_t>(s)])
+                 << (40 + 4 * s);
+    const int w = b.wasteSize;
+    const bool inCycle = w % b.drawCount == 0 || w == b.talonSize;
+    shape |= static_cast<std::uint64_t>(inCycle ? 0 : w) << 56;
+
+    std::uint64_t rest = duty.code();
+    int at = dutyBits;
+    for (int j = 0; j < columnCount; ++j) {
+        const int width = b.coveredWidth[static_cast<std::size_t>(j)];
+        if (width == 0)
+            continue;
+        const Column& c = b.column(j);
+        if (c.hidden > 0) {
+            const auto place =
+                static_cast<std::uint64_t>(std::popcount(bottoms & (cardBit(c.at(c.hidden)) - 1)));
+            rest |= (static_cast<std::uint64_t>(c.hidden) | place << width) << at;
+        }
+        at += width + 3;
+    }
+    return {codes[0], shape, rest};
+}
+
+PositionKey withoutDuty(PositionKey key)
+{
+    key[2] &= ~((std::uint64_t{1} << dutyBits) - 1);
+    return key;
+}
+
+// A relaxed look ahead that proves some positions lost at once: whether each
+// card could ever leave its place and ever reach its foundation, granting
+// every move that is not plainly impossible. A card leaves onto its
+// foundation once it is uncovered, if its predecessor got there and is not
+// buried below it; onto a card of the other colour one rank higher that can
+// come to lie on top somewhere and is not buried below it; or as a king into
+// a column that can empty. A run card that may leave so takes the cards above
+// it along, and where they land is not followed: from then on only the cards
+// between count as below them. A covered card may leave only once the card
+// above it has left; a king at the bottom of its column never needs to. Talon
+// and foundation cards are granted everything. All of it only grows as more
+// is granted, so widening from nothing to the fixed point grants no less
+// than play can do, and a card never granted its foundation means the
+// position is lost.
+bool hopeless(const Board& b)
+{
+    constexpr std::uint64_t all = (std::uint64_t{1} << deck) - 1;
+    std::uint64_t up = 0;  // may reach its foundation
+    std::array<int, suitCount> nextUp{};
+    for (int s = 0; s < suitCount; ++s) {
+        nextUp[static_cast<std::size_t>(s)] = b.foundation[static_cast<std::size_t>(s)] + 1;
+        for (int r = 1; r <= b.foundation[static_cast<std::size_t>(s)]; ++r)
+            up |= cardBit(cardId(s, r));
+    }
+    std::uint64_t inTalon = 0;
+    for (int k = 0; k < b.talonSize; ++k)
+        inTalon |= cardBit(b.talon[static_cast<std::size_t>(k)]);
+    std::uint64_t ontop = inTalon | up;  // may lie on top of a column
+    std::uint64_t uncovered = 0;         // column cards that may come to lie on top
+    std::uint64_t leaves = 0;            // column cards that may leave their place
+    // The cards under each column card where it lies, and of them those that
+    // still count once a run card at or below it has carried it off.
+    std::array<std::uint64_t, deck> below{};
+    std::array<std::uint64_t, deck> counted{};
+    bool emptyable = false;
+    for (const Column& c : b.columns) {
+        std::uint64_t under = 0;
+        for (int i = 0; i < c.size; ++i) {
+            below[static_cast<std::size_t>(c.at(i))] = under;
+            counted[static_cast<std::size_t>(c.at(i))] = under;
+            under |= cardBit(c.at(i));
+        }
+        emptyable = emptyable || c.size == 0;
+    }
+    const auto toTableau = [&](int card, std::uint64_t under) {
+        if (rankOf(card) == kingRank)
+            return emptyable;
+        return (cardMasks.parents[static_cast<std::size_t>(card)] & ontop & ~under) != 0;
+    };
+    const auto predUp = [&](int card) {
+        return (cardMasks.predecessor[static_cast<std::size_t>(card)] & ~up) == 0;
+    };
+    const auto predFree = [](int card, std::uint64_t under) {
+        return (cardMasks.predecessor[static_cast<std::size_t>(card)] & under) == 0;
+    };
+    // Up the suits in rank order as far as they go. A column card needs to
+    // come uncovered with its predecessor up and not below it, or to be able
+    // to move elsewhere first.
+    const auto raise = [&] {
+        bool raised = false;
+        for (int s = 0; s < suitCount; ++s)
+            for (int& r = nextUp[static_cast<std::size_t>(s)]; r <= kingRank; ++r) {
+                const int card = cardId(s, r);
+                const bool reaches = (inTalon & cardBit(card)) != 0 ||
+                                     (leaves & cardBit(card)) != 0 ||
+                                     ((uncovered & cardBit(card)) != 0 &&
+                                      predFree(card, counted[static_cast<std::size_t>(card)]));
+                if (!reaches)
+                    break;
+                up |= cardBit(card);
+                raised = true;
+            }
+        return raised;
+    };
+    raise();
+    if (up == all)
+        return false;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (const Column& c : b.columns) {
+            if (c.size == 0)
+                continue;
+            // Bottom up through the run: the highest card so far that may
+            // leave with the cards above it carries them off.
+            std::uint64_t carried = 0;  // the cards below that carrier
+            bool carrier = false;
+            for (int i = c.hidden; i < c.size; ++i) {
+                const int card = c.at(i);
+                if (!(i == 0 && rankOf(card) == kingRank) &&
+                    toTableau(card, below[static_cast<std::size_t>(card)])) {
+                    carrier = true;
+                    carried = below[static_cast<std::size_t>(card)];
+                }
+                if (carrier)
+                    counted[static_cast<std::size_t>(card)] =
+                        below[static_cast<std::size_t>(card)] & ~carried;
+            }
+            // Top down: a card comes uncovered once the one above it left.
+            bool open = true;
+            for (int i = c.size - 1; i >= 0; --i) {
+                const int card = c.at(i);
+                const std::uint64_t self = cardBit(card);
+                const bool inRun = i >= c.hidden;
+                if (!open && !inRun)
+                    break;
+                if (open && (uncovered & self) == 0) {
+                    uncovered |= self;
+                    ontop |= self;
+                    changed = true;
+                }
+                if ((leaves & self) == 0) {
+                    const std::uint64_t under = counted[static_cast<std::size_t>(card)];
+                    const bool bottomKing = i == 0 && rankOf(card) == kingRank;
+                    if ((!bottomKing && (open || inRun) && toTableau(card, under)) ||
+                        (open && predUp(card) && predFree(card, under))) {
+                        leaves |= self;
+                        emptyable = emptyable || i == 0;
+                        changed = true;
+                    }
+                }
+                open = (leaves & self) != 0;
+            }
+            if (raise()) {
+                changed = true;
+                if (up == all)
+                    return false;
+            }
+        }
+    }
+    return up != all;
+}
+
+// Moves after which the look ahead can find a position lost: those that put
+// cards on a column from the talon, or from a column they uncover or empty.
+// A run moved off a face-up card, or a card taken off a foundation, changes
+// only what lies on top of runs, which the look ahead lets runs undo, and
+// moves to the foundations only free cards. (Not looking is always sound;
+// this only saves the time.)
+bool mayBlock(const Move& m)
+{
+    return m.kind == Kind::talonToColumn ||
+           (m.kind == Kind::columnToColumn && (m.index == 0 || m.index == m.oldHidden));
+}
+
+// What the last move allows next. A card that moved just now, with no card
+// going up after it, is not moved again anywhere it could have gone in that
+// same move instead: the destination has not changed since, so one move
+// reaches the same position, and a shortest winning play never takes two.
+// Only the way back onto its old column stays open, when the card it left
+// has been turned since (anything else back is a plain undo).
+struct Recent {
+    int card = -1;
+    int turnedColumn = -1;
+
+    bool allows(const Move& m) const
+    {
+        return m.card != card || (m.toColumn() && m.to == turnedColumn);
+    }
+};
+
+class Search {
+public:
+    Search(const Board& board, const Budget& budget) : board_(board), start_(board), budget_(budget)
+    {
+    }
+
+    // One pass: a depth-first search from the start that ends with a win,
+    // with the start proved lost, or after `work` positions searched.
+    // Positions proved lost in an earlier pass are not searched again, all
+    // others are. A position is proved lost when the search has left every
+    // position it can reach (its strongly connected component of the search
+    // graph, found as Tarjan does), none of them won. `seed` varies the move
+    // order (0 keeps the plain order).
+    Verdict pass(int number, std::uint64_t seed, std::uint64_t work)
+    {
+        board_ = start_;
+        frames_.clear();
+        moves_.clear();
+        autos_.clear();
+        open_.clear();
+        seed_ = seed;
+        pass_ = static_cast<std::uint8_t>(number);
+        nextOrder_ = 0;
+        playSafeMoves();
+        if (board_.won()) {
+            line_ = autos_;
+            return Verdict::winnable;
+        }
+        const auto root = table_.insert(keyOf(board_, Duty{}), budget_.positions);
+        if (root.entry == PositionTable::none)
+            return Verdict::unknown;  // a budget of nothing
+        if (dead(root.entry))
+            return Verdict::lost;
+        frames_.push_back({});
+        frames_.back().autoEnd = static_cast<std::uint32_t>(autos_.size());
+        enter(frames_.back(), root.entry);
+        frames_.back().movesEnd = generate(Recent{});
+
+        std::uint64_t searched = 1;
+        std::uint32_t sincePoll = 0;
+        while (!frames_.empty()) {
+            if (++sincePoll == pollInterval) {
+                sincePoll = 0;
+                if (budget_.cancel != nullptr && budget_.cancel->load(std::memory_order_relaxed))
+                    return Verdict::unknown;
+            }
+            Frame& frame = frames_.back();
+            if (frame.next == frame.movesEnd) {
+                retreat();
+                continue;
+            }
+            const Duty duty = frame.duty;
+            Move move = moves_[frame.next++];
+            const auto autoBegin = static_cast<std::uint32_t>(autos_.size());
+            board_.apply(move);
+            playSafeMoves();
+            const bool quiet = autos_.size() == autoBegin;
+            if (!met(duty, !quiet)) {
+                takeBack(move, autoBegin);
+                continue;
+            }
+            if (board_.won()) {
+                Frame last;
+                last.move = move;
+                last.autoBegin = autoBegin;
+                last.autoEnd = static_cast<std::uint32_t>(autos_.size());
+                frames_.push_back(last);
+                collectLine();
+                return Verdict::winnable;
+            }
+            const Duty next = quiet ? dutyAfter(move) : Duty{};
+            const PositionKey key = keyOf(board_, next);
+            // The position without a duty asks less of its next step, so once
+            // it is searched in this pass, or proved lost, the position with
+            // one adds nothing: the step counts as one to the other.
+            if (next.kind != Duty::Kind::none) {
+                const std::uint64_t free = table_.find(withoutDuty(key));
+                if (free != PositionTable::none && (dead(free) || seenInPass(free))) {
+                    reached(free);
+                    takeBack(move, autoBegin);
+                    continue;
+                }
+            }
+            const auto found = table_.insert(key, budget_.positions);
+            if (found.entry == PositionTable::none) {
+                takeBack(move, autoBegin);
+                return Verdict::unknown;
+            }
+            if (!found.added && (dead(found.entry) || seenInPass(found.entry))) {
+                reached(found.entry);
+                takeBack(move, autoBegin);
+                continue;
+            }
+            if (mayBlock(move) && hopeless(board_)) {
+                table_.mark(found.entry) = deadMark;
+                takeBack(move, autoBegin);
+                continue;
+            }
+            if (++searched > work || nextOrder_ == maxOrder) {
+                takeBack(move, autoBegin);
+                return Verdict::unknown;
+            }
+            Recent recent;
+            if (quiet) {
+                recent.card = move.card;
+                if (move.fromColumn() && board_.column(move.from).hidden != move.oldHidden)
+                    recent.turnedColumn = move.from;
+            }
+            const std::uint32_t parentOrder = frames_.back().order;
+            Frame child;
+            child.move = move;
+            child.autoBegin = autoBegin;
+            child.autoEnd = static_cast<std::uint32_t>(autos_.size());
+            child.movesBegin = child.next = static_cast<std::uint32_t>(moves_.size());
+            child.duty = next;
+            frames_.push_back(child);
+            enter(frames_.back(), found.entry);
+            prunedByRecent_ = false;
+            frames_.back().movesEnd = generate(recent);
+            // What the last move's rule left out is reached from the parent
+            // by another of its moves: this position is not done before the
+            // parent is.
+            if (prunedByRecent_)
+                frames_.back().low = std::min(frames_.back().low, parentOrder);
+        }
+        return Verdict::lost;
+    }
+
+    std::uint64_t positions() const { return table_.size(); }
+    const std::vector<Move>& line() const { return line_; }
+
+private:
+    static constexpr std::uint32_t pollInterval = 1024;
+    static constexpr std::uint8_t deadMark = 0x80;
+    static constexpr std::uint32_t maxOrder = 0xffffffffu;
+
+    struct Frame {
+        Move move;  // the move that led here (none at the start)
+        std::uint32_t autoBegin = 0;
+        std::uint32_t autoEnd = 0;  // the safe moves that followed it, in autos_
+        std::uint32_t movesBegin = 0;
+        std::uint32_t movesEnd = 0;  // this position's candidates, in moves_
+        std::uint32_t next = 0;
+        Duty duty;                // what the step from here must use
+        std::uint64_t entry = 0;  // in the table
+        std::uint32_t order = 0;  // in which this pass entered it
+        std::uint32_t low = 0;    // the earliest position still open that it reaches
+    };
+
+    bool dead(std::uint64_t entry) const { return (table_.mark(entry) & deadMark) != 0; }
+    bool seenInPass(std::uint64_t entry) const { return table_.mark(entry) == pass_; }
+
+    void enter(Frame& frame, std::uint64_t entry)
+    {
+        frame.entry = entry;
+        frame.order = nextOrder_++;
+        frame.low = frame.order;
+        table_.mark(entry) = pass_;
+        table_.order(entry) = frame.order;
+        open_.push_back(entry);
+    }
+
+    // A step led to a position searched before: proved lost, or still open in
+    // this pass, which ties the current position to it.
+    void reached(std::uint64_t entry)
+    {
+        if (!dead(entry))
+            frames_.back().low = std::min(frames_.back().low, table_.order(entry));
+    }
+
+    // Leaves the position on top of the path. If nothing it reached is open
+    // further down, it and everything still open above it are done: lost.
+    void retreat()
+    {
+        const Frame frame = frames_.back();
+        if (frame.low == frame.order) {
+            std::uint64_t entry;
+            do {
+                entry = open_.back();
+                open_.pop_back();
+                table_.mark(entry) = deadMark;
+            } while (entry != frame.entry);
+        }
+        frames_.pop_back();
+        moves_.resize(frame.movesBegin);
+        if (!frames_.empty()) {
+            takeBack(frame.move, frame.autoBegin);
+            frames_.back().low = std::min(frames_.back().low, frame.low);
+        }
+    }
+
+    void takeBack(const Move& move, std::uint32_t autoBegin)
+    {
+        for (auto k = autos_.size(); k-- > autoBegin;)
+            board_.undo(autos_[k]);
+        autos_.resize(autoBegin);
+        board_.undo(move);
+    }
+
+    // The start's safe moves, then each frame's move and its safe moves.
+    void collectLine()
+    {
+        line_.assign(autos_.begin(), autos_.begin() + frames_.front().autoEnd);
+        for (std::size_t f = 1; f < frames_.size(); ++f) {
+            line_.push_back(frames_[f].move);
+            line_.insert(line_.end(), autos_.begin() + frames_[f].autoBegin,
+                         autos_.begin() + frames_[f].autoEnd);
+        }
+    }
+
+    int emptyColumns() const
+    {
+        int n = 0;
+        for (const Column& c : board_.columns)
+            n += c.size == 0 ? 1 : 0;
+        return n;
+    }
+
+    // What the position reached by `move`, with no safe move after it, asks
+    // of the next step (see Duty).
+    Duty dutyAfter(const Move& move) const
+    {
+        Duty duty;
+        duty.card = move.card;
+        duty.empty = static_cast<std::uint8_t>(emptyColumns());
+        duty.talon = static_cast<std::uint8_t>(board_.talonSize);
+        const bool oneCardDraws = board_.drawCount == 1;
+        switch (move.kind) {
+        case Kind::columnToColumn:
+            // Uncovering a card is worth the move by itself.
+            if (move.index == 0) {
+                duty.kind = Duty::Kind::emptyColumn;
+            } else if (move.index > move.oldHidden) {
+                duty.kind = Duty::Kind::top;
+                duty.card = static_cast<std::uint8_t>(board_.column(move.from).top());
+                duty.column = move.from;
+            }
+            break;
+        case Kind::columnToFoundation:
+            if (move.index == 0) {
+                duty.kind = Duty::Kind::upOrEmptyColumn;
+            } else if (move.index > move.oldHidden) {
+                duty.kind = Duty::Kind::upOrTop;
+                duty.other = static_cast<std::uint8_t>(board_.column(move.from).top());
+                duty.column = move.from;
+            }
+            break;
+        case Kind::talonToFoundation:
+            duty.kind = oneCardDraws ? Duty::Kind::up : Duty::Kind::upOrTalon;
+            break;
+        case Kind::talonToColumn:
+            // An ace would rather have gone up.
+            if (rankOf(move.card) > 1) {
+                duty.kind = oneCardDraws ? Duty::Kind::receive : Duty::Kind::receiveOrTalon;
+                duty.column = move.to;
+            }
+            break;
+        case Kind::foundationToColumn:
+            duty.kind = Duty::Kind::receiveOrBelow;
+            duty.column = move.to;
+            break;
+        }
+        return duty;
+    }
+
+    bool met(const Duty& duty, bool safeMovesFollowed) const
+    {
+        const auto onTop = [&](int card) {
+            const Column& c = board_.column(duty.column);
+            return c.size > 0 && c.top() == card;
+        };
+        const bool filled = emptyColumns() < duty.empty;
+        const bool talonTaken = board_.talonSize < duty.talon;
+        const bool nextUp = safeMovesFollowed || board_.height(duty.card) > rankOf(duty.card);
+        switch (duty.kind) {
+        case Duty::Kind::none:
+            return true;
+        case Duty::Kind::top:
+        case Duty::Kind::receive:
+            return !onTop(duty.card);
+        case Duty::Kind::emptyColumn:
+            return filled;
+        case Duty::Kind::receiveOrBelow:
+            return !onTop(duty.card) || board_.height(duty.card) < rankOf(duty.card) - 1;
+        case Duty::Kind::receiveOrTalon:
+            return !onTop(duty.card) || talonTaken;
+        case Duty::Kind::up:
+            return nextUp;
+        case Duty::Kind::upOrTalon:
+            return nextUp || talonTaken;
+        case Duty::Kind::upOrTop:
+            return nextUp || !onTop(duty.other);
+        case Duty::Kind::upOrEmptyColumn:
+            return nextUp || filled;
+        }
+        return true;
+    }
+
+    // Plays every card that no card can need up (see neverNeeded): column
+    // tops, and with one card per draw the whole talon, every card of which
+    // the draws bring to the top at any time. With more cards per draw a
+    // talon card stays where it is: taking it changes which cards later
+    // passes show.
+    void playSafeMoves()
+    {
+        const auto safe = [&](int card) {
+            return board_.goesUp(card) &&
+                   neverNeeded(board_.foundation, suitOf(card), rankOf(card));
+        };
+        for (bool again = true; again;) {
+            again = false;
+            for (int c = 0; c < columnCount; ++c) {
+                const Column& column = board_.column(c);
+                if (column.size == 0 || !safe(column.top()))
+                    continue;
+                Move m;
+                m.kind = Kind::columnToFoundation;
+                m.card = static_cast<std::uint8_t>(column.top());
+                m.from = static_cast<std::uint8_t>(c);
+                m.index = static_cast<std::uint8_t>(column.size - 1);
+                board_.apply(m);
+                autos_.push_back(m);
+                again = true;
+            }
+            if (board_.drawCount != 1)
+                continue;
+            for (int k = 0; k < board_.talonSize; ++k) {
+                const int card = board_.talon[static_cast<std::size_t>(k)];
+                if (!safe(card))
+                    continue;
+                Move m;
+                m.kind = Kind::talonToFoundation;
+                m.card = static_cast<std::uint8_t>(card);
+                m.from = static_cast<std::uint8_t>(k + 1);
+                board_.apply(m);
+                autos_.push_back(m);
+                again = true;
+                break;  // the talon's order has shifted
+            }
+        }
+    }
+
+    // Lists this position's candidate moves, best first, at the end of
+    // moves_; returns the end of the list. The order: cards up that uncover
+    // a card, cards up from the columns and then from the talon (nearest
+    // first), runs that uncover a card (from the column with the most covered
+    // cards first), runs moved off a card that can then go up, talon cards
+    // onto columns, columns emptied, other runs, cards down from the
+    // foundations.
+    std::uint32_t generate(const Recent& recent)
+    {
+        const auto begin = moves_.size();
+        std::array<std::uint8_t, deck> takers{};  // columns (bit c) whose top takes the card
+        unsigned empty = 0;
+        for (int c = 0; c < columnCount; ++c) {
+            const Column& column = board_.column(c);
+            if (column.size == 0) {
+                empty |= 1u << c;
+                continue;
+            }
+            const int top = column.top();
+            if (rankOf(top) > 1)
+                for (int s : oppositeSuits(suitOf(top)))
+                    takers[static_cast<std::size_t>(cardId(s, rankOf(top) - 1))] |=
+                        static_cast<std::uint8_t>(1u << c);
+        }
+        // All empty columns are alike: a king is offered the first.
+        const unsigned firstEmpty = empty & (0u - empty);
+        const auto add = [&](const Move& m) {
+            if (recent.allows(m))
+                moves_.push_back(m);
+            else
+                prunedByRecent_ = true;
+        };
+        const auto targets = [&](int card) {
+            unsigned t = takers[static_cast<std::size_t>(card)];
+            if (rankOf(card) == kingRank)
+                t |= firstEmpty;
+            return t;
+        };
+
+        for (int c = 0; c < columnCount; ++c) {
+            const Column& column = board_.column(c);
+            for (int i = column.hidden; i < column.size; ++i) {
+                const int card = column.at(i);
+                unsigned to = targets(card) & ~(1u << c);
+                // A king already at the bottom of its column stays there: on
+                // an empty column it would only change places.
+                if (i == 0)
+                    to &= ~empty;
+                const bool uncovers = i == column.hidden && column.hidden > 0;
+                for (; to != 0; to &= to - 1) {
+                    Move m;
+                    m.kind = Kind::columnToColumn;
+                    m.card = static_cast<std::uint8_t>(card);
+                    m.from = static_cast<std::uint8_t>(c);
+                    m.to = static_cast<std::uint8_t>(std::countr_zero(to));
+                    m.index = static_cast<std::uint8_t>(i);
+                    if (uncovers)
+                        m.priority = static_cast<std::int16_t>(800 + column.hidden);
+                    else if (i == 0)
+                        m.priority = 400;
+                    else if (board_.goesUp(column.at(i - 1)))
+                        m.priority = 700;
+                    else
+                        m.priority = 300;
+                    add(m);
+                }
+                if (i == column.size - 1 && board_.goesUp(card)) {
+                    Move m;
+                    m.kind = Kind::columnToFoundation;
+                    m.card = static_cast<std::uint8_t>(card);
+                    m.from = static_cast<std::uint8_t>(c);
+                    m.index = static_cast<std::uint8_t>(i);
+                    m.priority = static_cast<std::int16_t>(uncovers ? 1100 : 1000);
+                    add(m);
+                }
+            }
+        }
+
+        std::array<Reach, deck> reach;
+        const int reached = board_.reachable(reach);
+        for (int k = 0; k < reached; ++k) {
+            const Reach r = reach[static_cast<std::size_t>(k)];
+            const int card = board_.talon[static_cast<std::size_t>(r.waste - 1)];
+            if (board_.goesUp(card)) {
+                Move m;
+                m.kind = Kind::talonToFoundation;
+                m.card = static_cast<std::uint8_t>(card);
+                m.from = r.waste;
+                m.priority = static_cast<std::int16_t>(900 - r.draws);
+                add(m);
+            }
+            for (unsigned to = targets(card); to != 0; to &= to - 1) {
+                Move m;
+                m.kind = Kind::talonToColumn;
+                m.card = static_cast<std::uint8_t>(card);
+                m.from = r.waste;
+                m.to = static_cast<std::uint8_t>(std::countr_zero(to));
+                m.priority = static_cast<std::int16_t>(600 - r.draws);
+                add(m);
+            }
+        }
+
+        for (int s = 0; s < suitCount; ++s) {
+            const int rank = board_.foundation[static_cast<std::size_t>(s)];
+            if (rank == 0 || neverNeeded(board_.foundation, s, rank))
+                continue;
+            const int card = cardId(s, rank);
+            for (unsigned to = targets(card); to != 0; to &= to - 1) {
+                Move m;
+                m.kind = Kind::foundationToColumn;
+                m.card = static_cast<std::uint8_t>(card);
+                m.to = static_cast<std::uint8_t>(std::countr_zero(to));
+                m.priority = 100;
+                add(m);
+            }
+        }
+
+        if (seed_ != 0)
+            for (auto i = begin; i < moves_.size(); ++i)
+                moves_[i].priority =
+                    static_cast<std::int16_t>(moves_[i].priority + noise(moves_[i]));
+        // Insertion sort, stable: the lists are short.
+        for (auto i = begin + 1; i < moves_.size(); ++i) {
+            const Move m = moves_[i];
+            auto j = i;
+            for (; j > begin && moves_[j - 1].priority < m.priority; --j)
+                moves_[j] = moves_[j - 1];
+            moves_[j] = m;
+        }
+        return static_cast<std::uint32_t>(moves_.size());
+    }
+
+    // A pass's fixed random share of a move's priority.
+    int noise(const Move& m) const
+    {
+        std::uint64_t h = seed_ ^ (std::uint64_t{m.card} << 8 | std::uint64_t{m.to} << 16 |
+                                   std::uint64_t{static_cast<std::uint8_t>(m.kind)} << 24 |
+                                   std::uint64_t{m.from} << 32);
+        h *= 0x9e3779b97f4a7c15ull;
+        h ^= h >> 31;
+        h *= 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 29;
+        return static_cast<int>(h % orderNoise);
+    }
+
+    Board board_;
+    Board start_;
+    Budget budget_;
+    PositionTable table_;
+    std::vector<Frame> frames_;
+    std::vector<Move> moves_;
+    std::vector<Move> autos_;
+    std::vector<std::uint64_t> open_;  // entered in this pass and not yet done
+    std::vector<Move> line_;
+    std::uint64_t seed_ = 0;
+    std::uint8_t pass_ = 0;
+    std::uint32_t nextOrder_ = 0;
+    bool prunedByRecent_ = false;
+};
+
+enum class Load { ready, lost, unsupported };
+
+// Copies the game's state onto the search's board; `lost` when the state can
+// plainly never be won (cards missing, or a column whose top card is face
+// down: nothing may be taken from it or put on it, so it never changes),
+// `unsupported` when it is no position of the rules.
+Load load(const Game& game, Board& b)
+{
+    if (game.drawCount < 1)
+        return Load::unsupported;
+    b.drawCount = game.drawCount;
+    const auto& piles = game.state.piles;
+    std::uint64_t present = 0;
+    int total = 0;
+    for (const Pile& pile : piles)
+        for (const Card& c : pile) {
+            if (c.suit < 0 || c.suit >= suitCount || c.rank < 1 || c.rank > kingRank)
+                return Load::unsupported;
+            const std::uint64_t bit = cardBit(cardId(c.suit, c.rank));
+            if ((present & bit) != 0)
+                return Load::unsupported;
+            present |= bit;
+            ++total;
+            if (c.up)
+                b.shownAtStart |= bit;
+        }
+
+    for (int f = 0; f < foundationCount; ++f) {
+        const Pile& pile = piles[static_cast<std::size_t>(firstFoundation + f)];
+        for (std::size_t k = 0; k < pile.size(); ++k)
+            if (!pile[k].up || pile[k].suit != pile[0].suit ||
+                pile[k].rank != static_cast<int>(k) + 1)
+                return Load::unsupported;
+        if (!pile.empty())
+            b.foundation[static_cast<std::size_t>(pile[0].suit)] = static_cast<int>(pile.size());
+    }
+
+    for (const Card& c : piles[waste]) {
+        if (!c.up)
+            return Load::unsupported;
+        b.talon[static_cast<std::size_t>(b.talonSize++)] =
+            static_cast<std::uint8_t>(cardId(c.suit, c.rank));
+    }
+    b.wasteSize = b.talonSize;
+    const Pile& stockPile = piles[stock];
+    for (auto c = stockPile.rbegin(); c != stockPile.rend(); ++c)
+        b.talon[static_cast<std::size_t>(b.talonSize++)] =
+            static_cast<std::uint8_t>(cardId(c->suit, c->rank));
+
+    bool frozen = false;
+    for (int j = 0; j < columnCount; ++j) {
+        const Pile& pile = piles[static_cast<std::size_t>(firstColumn + j)];
+        Column& column = b.column(j);
+        column.size = static_cast<int>(pile.size());
+        for (std::size_t k = 0; k < pile.size(); ++k)
+            column.cards[k] = static_cast<std::uint8_t>(cardId(pile[k].suit, pile[k].rank));
+        if (pile.empty())
+            continue;
+        if (!pile.back().up) {
+            frozen = true;
+            continue;
+        }
+        // The movable run, as the rules' sequence check finds it.
+        int i = column.size - 1;
+        while (i > 0 && pile[static_cast<std::size_t>(i - 1)].up &&
+               buildsOn(column.at(i), column.at(i - 1)))
+            --i;
+        column.hidden = i;
+        b.coveredWidth[static_cast<std::size_t>(j)] = std::bit_width(static_cast<unsigned>(i));
+    }
+    if (total < deck || frozen)
+        return Load::lost;
+    return Load::ready;
+}
+
+// The pile of `game` that takes `card` up: the foundation holding its
+// predecessor, or for an ace the first empty one.
+int foundationFor(const Game& game, int card)
+{
+    for (int d = firstFoundation; d < firstFoundation + foundationCount; ++d) {
+        const Pile& pile = game.state.piles[static_cast<std::size_t>(d)];
+        if (rankOf(card) == 1 ? pile.empty()
+                              : !pile.empty() && pile.back().suit == suitOf(card) &&
+                                    pile.back().rank == rankOf(card) - 1)
+            return d;
+    }
+    return -1;
+}
+
+int foundationHolding(const Game& game, int card)
+{
+    for (int d = firstFoundation; d < firstFoundation + foundationCount; ++d) {
+        const Pile& pile = game.state.piles[static_cast<std::size_t>(d)];
+        if (!pile.empty() && pile.back().suit == suitOf(card) && pile.back().rank == rankOf(card))
+            return d;
+    }
+    return -1;
+}
+
+int topIndex(const Game& game, int pile)
+{
+    return static_cast<int>(game.state.piles[static_cast<std::size_t>(pile)].size()) - 1;
+}
+
+// Replays the search's moves on a copy of the game with the real rules and
+// writes them out as steps: draws one by one, foundations as piles. False if
+// any step is refused or the end is not won, which would be a fault of the
+// search; the caller then claims nothing.
+bool writeLine(const Game& game, const std::vector<Move>& moves, std::vector<Game::Step>& line)
+{
+    Game replay;
+    replay.state = game.state;
+    replay.drawCount = game.drawCount;
+    const auto play = [&](int p, int i, int d) {
+        if (!replay.move(p, i, d))
+            return false;
+        replay.history.clear();
+        line.push_back({p, i, d});
+        return true;
+    };
+    for (const Move& m : moves) {
+        const int card = m.card;
+        bool played = false;
+        switch (m.kind) {
+        case Kind::columnToColumn:
+            played = play(firstColumn + m.from, m.index, firstColumn + m.to);
+            break;
+        case Kind::columnToFoundation:
+            played = play(firstColumn + m.from, topIndex(replay, firstColumn + m.from),
+                          foundationFor(replay, card));
+            break;
+        case Kind::foundationToColumn: {
+            const int p = foundationHolding(replay, card);
+            played = p >= 0 && play(p, topIndex(replay, p), firstColumn + m.to);
+            break;
+        }
+        case Kind::talonToColumn:
+        case Kind::talonToFoundation: {
+            // Two rounds of the talon show every card it can show.
+            const Pile& shown = replay.state.piles[waste];
+            for (int draws = 0; draws <= 2 * (deck + 1); ++draws) {
+                if (!shown.empty() && cardId(shown.back().suit, shown.back().rank) == card)
+                    break;
+                replay.draw();
+                replay.history.clear();
+                line.push_back({});
+            }
+            const int d =
+                m.kind == Kind::talonToColumn ? firstColumn + m.to : foundationFor(replay, card);
+            played = play(waste, topIndex(replay, waste), d);
+            break;
+        }
+        }
+        if (!played)
+            return false;
+    }
+    return replay.won();
+}
+
+}  // namespace
+
+Analysis analyse(const Game& game, const Budget& budget)
+{
+    Analysis result;
+    if (game.won()) {
+        result.verdict = Verdict::winnable;
+        result.positions = 1;
+        return result;
+    }
+    Board board;
+    switch (load(game, board)) {
+    case Load::unsupported:
+        return result;
+    case Load::lost:
+        result.verdict = Verdict::lost;
+        result.positions = 1;
+        return result;
+    case Load::ready:
+        break;
+    }
+    if (hopeless(board)) {
+        result.verdict = Verdict::lost;
+        result.positions = 1;
+        return result;
+    }
+
+    // Passes with growing work limits; the first keeps the plain move order,
+    // the others vary it.
+    Search search(board, budget);
+    double work = firstPassWork;
+    for (int number = 1;; ++number, work *= passGrowth) {
+        const bool last = number == lastPass;
+        const std::uint64_t seed =
+            number == 1 ? 0 : 0x9e3779b97f4a7c15ull * static_cast<std::uint64_t>(number);
+        result.verdict =
+            search.pass(number, seed, last ? ~std::uint64_t{0} : static_cast<std::uint64_t>(work));
+        if (result.verdict != Verdict::unknown || last || search.positions() >= budget.positions ||
+            (budget.cancel != nullptr && budget.cancel->load(std::memory_order_relaxed)))
+            break;
+    }
+    result.positions = search.positions();
+    if (result.verdict == Verdict::winnable && !writeLine(game, search.line(), result.line)) {
+        result.verdict = Verdict::unknown;
+        result.line.clear();
+    }
+    return result;
+}
+
+}  // namespace sol

@@ -1,0 +1,292 @@
+// The analysis's own board: the table as card numbers, foundations by suit,
+// the talon as the order draws go round, and moves that are applied and taken
+// back in place while the search walks.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "Solitaire.h"
+
+namespace sol::analysis {
+
+constexpr int deck = 52;
+constexpr int suitCount = 4;
+constexpr int kingRank = 13;
+
+// Cards are numbered 13 * suit + rank - 1.
+constexpr int cardId(int suit, int rank) { return 13 * suit + rank - 1; }
+constexpr int suitOf(int card) { return card / 13; }
+constexpr int rankOf(int card) { return card % 13 + 1; }
+constexpr bool redSuit(int suit) { return suit == 1 || suit == 2; }
+constexpr bool redCard(int card) { return redSuit(suitOf(card)); }
+// The other suit of the same colour: spades and clubs, hearts and diamonds.
+constexpr int sisterSuit(int suit) { return 3 - suit; }
+// The suits of the other colour, lower first.
+constexpr std::array<int, 2> oppositeSuits(int suit)
+{
+    return redSuit(suit) ? std::array<int, 2>{0, 3} : std::array<int, 2>{1, 2};
+}
+constexpr std::uint64_t cardBit(int card) { return std::uint64_t{1} << card; }
+
+// Whether `card` may lie on `below` in a tableau run.
+constexpr bool buildsOn(int card, int below)
+{
+    return rankOf(below) == rankOf(card) + 1 && redCard(below) != redCard(card);
+}
+
+// Per card: the two cards it may be built on, and its predecessor on the
+// foundation (none for an ace).
+struct CardMasks {
+    std::array<std::uint64_t, deck> parents{};
+    std::array<std::uint64_t, deck> predecessor{};
+    constexpr CardMasks()
+    {
+        for (int card = 0; card < deck; ++card) {
+            const int rank = rankOf(card);
+            if (rank < kingRank)
+                for (int s : oppositeSuits(suitOf(card)))
+                    parents[static_cast<std::size_t>(card)] |= cardBit(cardId(s, rank + 1));
+            if (rank > 1)
+                predecessor[static_cast<std::size_t>(card)] = cardBit(card - 1);
+        }
+    }
+};
+inline constexpr CardMasks cardMasks{};
+
+// Whether a card of this suit and rank, on its foundation or about to go
+// there, is one that no play can ever need in the tableau. Let K be the card,
+// all lower cards of its suit, the cards of the other colour up to one rank
+// lower and those of its sister suit up to two ranks lower. Whatever may be
+// built on a card of K belongs to K again, so when all of K lie on the
+// foundations (the card itself perhaps just going up), any winning play can
+// leave K where it is: its moves of K cards are dropped, and every other move
+// stays legal, since no other card ever lay on a K card and what K cards
+// covered is only uncovered sooner. An ace carries nothing; a two carries
+// only aces of the other colour, which the shortened play sends to the
+// foundations instead whenever it would put one on the two.
+inline bool neverNeeded(const std::array<int, suitCount>& foundation, int suit, int rank)
+{
+    if (rank <= 2)
+        return true;
+    const auto [first, second] = oppositeSuits(suit);
+    return foundation[static_cast<std::size_t>(first)] >= rank - 1 &&
+           foundation[static_cast<std::size_t>(second)] >= rank - 1 &&
+           foundation[static_cast<std::size_t>(sisterSuit(suit))] >= rank - 2;
+}
+
+struct Column {
+    std::array<std::uint8_t, deck> cards{};  // bottom first, as in the game
+    int size = 0;
+    // The cards below the movable run: face-down cards, or face-up ones that
+    // do not continue the run. Always a prefix of the column as the analysis
+    // found it, since nothing is ever put below a run.
+    int hidden = 0;
+
+    int top() const { return cards[static_cast<std::size_t>(size - 1)]; }
+    int at(int i) const { return cards[static_cast<std::size_t>(i)]; }
+};
+
+enum class Kind : std::uint8_t {
+    columnToColumn,
+    columnToFoundation,
+    talonToColumn,
+    talonToFoundation,
+    foundationToColumn,
+};
+
+// A move of the search. A talon move takes the card that lies on top of the
+// waste once the waste holds `from` of the talon's cards. Foundations go by
+// the card's suit.
+struct Move {
+    Kind kind = Kind::columnToColumn;
+    std::uint8_t card = 0;   // the lowest card that moves
+    std::uint8_t from = 0;   // source column, or the waste size for a talon move
+    std::uint8_t to = 0;     // destination column
+    std::uint8_t index = 0;  // where the moving cards start in their column
+    // Kept for taking the move back.
+    std::uint8_t oldWaste = 0;
+    std::uint8_t oldHidden = 0;
+    std::int16_t priority = 0;  // the search tries higher first
+
+    bool toColumn() const
+    {
+        return kind == Kind::columnToColumn || kind == Kind::talonToColumn ||
+               kind == Kind::foundationToColumn;
+    }
+    bool fromColumn() const
+    {
+        return kind == Kind::columnToColumn || kind == Kind::columnToFoundation;
+    }
+};
+
+// A waste size the draws reach, and how many draws that takes.
+struct Reach {
+    std::uint8_t waste;
+    std::uint8_t draws;
+};
+
+struct Board {
+    std::array<Column, columnCount> columns{};
+    std::array<int, suitCount> foundation{};  // height per suit
+    // The talon in the order draws go round: the waste from the bottom up,
+    // then the stock from the top down. Taking the waste's top takes one card
+    // out of the order; nothing is ever added.
+    std::array<std::uint8_t, deck> talon{};
+    int talonSize = 0;
+    int wasteSize = 0;  // how many of the talon's cards lie on the waste
+    int drawCount = 1;
+    // Bits of a column's covered count in the key: enough for the count the
+    // analysis began with, which only falls.
+    std::array<int, columnCount> coveredWidth{};
+    // Cards that were face up when the analysis began: only in a state built
+    // by hand can such a card lie below the run, and when it is uncovered it
+    // may continue the run.
+    std::uint64_t shownAtStart = 0;
+
+    const Column& column(int c) const { return columns[static_cast<std::size_t>(c)]; }
+    Column& column(int c) { return columns[static_cast<std::size_t>(c)]; }
+    int& height(int card) { return foundation[static_cast<std::size_t>(suitOf(card))]; }
+    int height(int card) const { return foundation[static_cast<std::size_t>(suitOf(card))]; }
+
+    int cardsUp() const { return foundation[0] + foundation[1] + foundation[2] + foundation[3]; }
+    bool won() const { return cardsUp() == deck; }
+    bool goesUp(int card) const { return height(card) == rankOf(card) - 1; }
+
+    // The waste sizes the draws reach from now on, each once, the nearest
+    // first: this pass to the end, then round again after the waste is
+    // turned over, until the draws come back to a waste size seen.
+    int reachable(std::array<Reach, deck>& out) const
+    {
+        const int n = talonSize;
+        if (n == 0)
+            return 0;
+        int count = 0;
+        std::uint64_t seen = 0;
+        int draws = 0;
+        for (int w = wasteSize; (seen >> w & 1) == 0; ++draws) {
+            seen |= std::uint64_t{1} << w;
+            if (w > 0)
+                out[static_cast<std::size_t>(count++)] = {static_cast<std::uint8_t>(w),
+                                                          static_cast<std::uint8_t>(draws)};
+            w = w == n ? 0 : std::min(w + drawCount, n);
+        }
+        return count;
+    }
+
+    void apply(Move& m)
+    {
+        switch (m.kind) {
+        case Kind::columnToColumn: {
+            Column& source = column(m.from);
+            Column& target = column(m.to);
+            const int k = source.size - m.index;
+            std::copy_n(source.cards.begin() + m.index, k, target.cards.begin() + target.size);
+            target.size += k;
+            source.size = m.index;
+            m.oldHidden = static_cast<std::uint8_t>(source.hidden);
+            uncover(source);
+            break;
+        }
+        case Kind::columnToFoundation: {
+            Column& source = column(m.from);
+            --source.size;
+            ++height(m.card);
+            m.oldHidden = static_cast<std::uint8_t>(source.hidden);
+            uncover(source);
+            break;
+        }
+        case Kind::talonToColumn:
+            m.oldWaste = static_cast<std::uint8_t>(wasteSize);
+            takeFromTalon(m.from);
+            push(column(m.to), m.card);
+            break;
+        case Kind::talonToFoundation:
+            m.oldWaste = static_cast<std::uint8_t>(wasteSize);
+            takeFromTalon(m.from);
+            ++height(m.card);
+            break;
+        case Kind::foundationToColumn:
+            --height(m.card);
+            push(column(m.to), m.card);
+            break;
+        }
+    }
+
+    // Takes back the last move applied.
+    void undo(const Move& m)
+    {
+        switch (m.kind) {
+        case Kind::columnToColumn: {
+            Column& source = column(m.from);
+            Column& target = column(m.to);
+            source.hidden = m.oldHidden;
+            int k = 1;
+            while (target.at(target.size - k) != m.card)
+                ++k;
+            std::copy_n(target.cards.begin() + (target.size - k), k,
+                        source.cards.begin() + source.size);
+            source.size += k;
+            target.size -= k;
+            break;
+        }
+        case Kind::columnToFoundation: {
+            Column& source = column(m.from);
+            source.hidden = m.oldHidden;
+            push(source, m.card);
+            --height(m.card);
+            break;
+        }
+        case Kind::talonToColumn:
+            --column(m.to).size;
+            putBackInTalon(m);
+            break;
+        case Kind::talonToFoundation:
+            --height(m.card);
+            putBackInTalon(m);
+            break;
+        case Kind::foundationToColumn:
+            --column(m.to).size;
+            ++height(m.card);
+            break;
+        }
+    }
+
+private:
+    static void push(Column& c, int card)
+    {
+        c.cards[static_cast<std::size_t>(c.size++)] = static_cast<std::uint8_t>(card);
+    }
+
+    // After cards left the column: a covered card on top is turned over and
+    // becomes the run, with the face-up cards below it that continue it.
+    void uncover(Column& c) const
+    {
+        if (c.size != c.hidden || c.hidden == 0)
+            return;
+        --c.hidden;
+        while (c.hidden > 0 && (shownAtStart & cardBit(c.at(c.hidden - 1))) != 0 &&
+               buildsOn(c.at(c.hidden), c.at(c.hidden - 1)))
+            --c.hidden;
+    }
+
+    void takeFromTalon(int waste)
+    {
+        std::copy(talon.begin() + waste, talon.begin() + talonSize, talon.begin() + waste - 1);
+        --talonSize;
+        wasteSize = waste - 1;
+    }
+
+    void putBackInTalon(const Move& m)
+    {
+        std::copy_backward(talon.begin() + m.from - 1, talon.begin() + talonSize,
+                           talon.begin() + talonSize + 1);
+        talon[static_cast<std::size_t>(m.from - 1)] = m.card;
+        ++talonSize;
+        wasteSize = m.oldWaste;
+    }
+};
+
+}  // namespace sol::analysis
