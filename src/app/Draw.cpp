@@ -104,6 +104,15 @@ void text(const std::string& s, int x, int y, SDL_Color c, bool big)
     SDL_RenderCopy(renderer, image.texture, nullptr, &destination);
 }
 
+int textWidth(const std::string& s, bool big)
+{
+    int w = 0;
+    int h = 0;
+    if (TTF_SizeUTF8(big ? large : font, s.c_str(), &w, &h) != 0)
+        return 0;
+    return textExtent(w, drawingScaleX);
+}
+
 void bevel(int x, int y, int w, int h, bool sunken)
 {
     fill(x, y, w, h, bevelFace);
@@ -129,9 +138,9 @@ void card(sol::Card c, int x, int y, bool sel)
     outline(x + 1, y + 1, CW - 2, CH - 2);
 }
 
-void frameAround(const SDL_Rect& r, int thickness, SDL_Color c)
+void frameAround(const SDL_Rect& r, int distance, int thickness, SDL_Color c)
 {
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, 255);
-    for (int k = 1; k <= thickness; ++k)
+    for (int k = distance + 1; k <= distance + thickness; ++k)
         outline(r.x - k, r.y - k, r.w + 2 * k, r.h + 2 * k);
 }

@@ -18,13 +18,16 @@ constexpr SDL_Color bevelDark{64, 64, 64, 255};
 constexpr SDL_Color bevelSunkenLight{96, 96, 96, 255};
 constexpr SDL_Color selectionGold{255, 210, 0, 255};
 constexpr SDL_Color focusMagenta{230, 0, 200, 255};  // the keyboard focus
+constexpr SDL_Color hintBlue{90, 200, 255, 255};     // the hint's source and target
 
-// A frame `thickness` units wide around the outside of r, drawn in c.
-void frameAround(const SDL_Rect& r, int thickness, SDL_Color c);
+// A frame `thickness` units wide around r, `distance` units outside it.
+void frameAround(const SDL_Rect& r, int distance, int thickness, SDL_Color c);
 
 void fill(int x, int y, int w, int h, SDL_Color c);
 void line(int x, int y, int xx, int yy, SDL_Color c);
 void text(const std::string& s, int x, int y, SDL_Color c, bool big);
+// The width of s in board units as text() draws it.
+int textWidth(const std::string& s, bool big);
 void bevel(int x, int y, int w, int h, bool sunken);
 void card(sol::Card c, int x, int y, bool sel);
 

@@ -98,17 +98,4 @@ void activateFocus()
 
 void hideFocus() { focusShown = false; }
 
-SDL_Rect focusArea()
-{
-    const int p = focusPile;
-    const int i = focusedCard();
-    if (i < 0)  // the empty pile's outline reaches one unit beyond a card
-        return {px(p), py(p, 0), CW + 1, CH + 1};
-    int x = px(p);
-    if (p == sol::waste)
-        x += wasteFanStep * wasteSlot(i, topIndex(p) + 1, game.drawCount);
-    if (!sol::isColumn(p) || i == topIndex(p))
-        return {x, py(p, i), CW, CH};
-    // A covered column card shows the strip down to the next card.
-    return {x, py(p, i), CW, py(p, i + 1) - py(p, i)};
-}
+SDL_Rect focusArea() { return visibleCard(focusPile, focusedCard()); }

@@ -31,3 +31,22 @@ int gap(int p)
 }
 
 int wasteSlot(int j, int n, int drawCount) { return std::max(0, j + std::min(drawCount, n) - n); }
+
+SDL_Rect visibleCard(int p, int i)
+{
+    if (i < 0)  // the outline reaches one unit beyond a card
+        return {px(p), py(p, 0), CW + 1, CH + 1};
+    const int n = static_cast<int>(game.state.piles[p].size());
+    int x = px(p);
+    if (p == sol::waste)
+        x += wasteFanStep * wasteSlot(i, n, game.drawCount);
+    if (!sol::isColumn(p) || i >= n - 1)
+        return {x, py(p, i), CW, CH};
+    return {x, py(p, i), CW, py(p, i + 1) - py(p, i)};
+}
+
+SDL_Rect statusRoom(int labelWidth)
+{
+    const int x = drawModeLabel.x + labelWidth + statusGap;
+    return {x, statusBar.y, std::max(0, scoreLabel.x - statusGap - x), statusBar.h};
+}

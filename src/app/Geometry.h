@@ -41,6 +41,10 @@ constexpr int menuBarBottom = 29;  // last row of the menu bar
 constexpr SDL_Point drawModeLabel{12, 628};
 constexpr SDL_Point scoreLabel{460, 628};
 constexpr SDL_Point timeLabel{622, 628};
+// The free part of the status bar, between the first label (`labelWidth`
+// units wide, as drawn) and the score, keeps this far from both.
+constexpr int statusGap = 12;
+SDL_Rect statusRoom(int labelWidth);
 
 // Game menu: the panel overlaps the menu bar's bottom row. Entry j has its
 // text at (12, 39 + 32 j); presses pick entry j by rows 32 units high from
@@ -80,3 +84,9 @@ int gap(int p);
 // are turned per draw: the newest min(drawCount, n) cards stand side by side,
 // everything below them shares slot 0.
 int wasteSlot(int j, int n, int drawCount);
+
+// Where card i of pile p can be seen and pressed: the whole card when it is
+// on top (or on the stock, waste and foundations, where only the top shows),
+// the strip the card above leaves in a column; with i < 0, the empty pile's
+// outline.
+SDL_Rect visibleCard(int p, int i);

@@ -200,7 +200,7 @@ void render()
     renderWinTrail();
     drawDraggedCards();
     if (focusShown)
-        frameAround(focusArea(), focusFrameUnits, focusMagenta);
+        frameAround(focusArea(), 0, focusFrameUnits, focusMagenta);
     drawStatusBar();
     if (menu)
         drawGameMenu();
