@@ -7,6 +7,7 @@
 #include "FrameLoop.h"
 
 #include "Actions.h"
+#include "Advice.h"
 #include "CardAudio.h"
 #include "Focus.h"
 #include "Geometry.h"
@@ -47,6 +48,10 @@ constexpr KeyCommand keyCommands[] = {
     {SDLK_DOWN, anyModifiers, focusShallower},
     {SDLK_RETURN, anyModifiers, activateFocus},
     {SDLK_KP_ENTER, anyModifiers, activateFocus},
+    {SDLK_h, anyModifiers, hintCommand},
+    {SDLK_BACKSPACE, anyModifiers, backToWinnable},
+    {SDLK_f, anyModifiers, finishCommand},
+    {SDLK_l, anyModifiers, toggleWatch},
 };
 
 // Touch positions are fractions of the logical area; board units truncate.
@@ -165,9 +170,12 @@ bool frame()
     while (SDL_PollEvent(&e)) {
         tookEvents = true;
         redraw = true;  // also for events that are not handled
-        dispatch(e);
+        if (!adviceTakesInput(e))
+            dispatch(e);
     }
 
+    if (updateAdvice(SDL_GetTicks()))
+        redraw = true;
     advanceWinAnimation(SDL_GetTicks());
     lastDragging = dragging;
     if (redraw)
@@ -188,7 +196,7 @@ void runMainLoop()
                                         .animating = winAnimating,
                                         .animationLastTick = winLastTick,
                                         .animationOwed = winRemainder,
-                                        .finisherStepAt = std::nullopt,
+                                        .helpDueAt = adviceDueAt(),
                                         .audioSleepAt = cardAudio.sleepDueAt(),
                                         .tookInput = tookInput,
                                         .dragging = dragging,

@@ -55,8 +55,8 @@ LoopWait loopWait(const LoopWaitInput& in)
     };
     consider(untilNextSecond(in));
     consider(untilNextStep(in));
-    if (in.finisherStepAt)
-        consider(untilTick(in.now, *in.finisherStepAt));
+    if (in.helpDueAt)
+        consider(untilTick(in.now, *in.helpDueAt));
     if (in.audioSleepAt)
         consider(untilTick(in.now, *in.audioSleepAt));
 

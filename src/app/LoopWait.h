@@ -14,8 +14,9 @@ struct LoopWaitInput {
     bool animating = false;        // the win animation runs
     Uint32 animationLastTick = 0;  // its latest advance
     float animationOwed = 0.0f;    // simulated seconds it is owed, under one step
-    // The finisher's next move, and when the quiet sound device closes.
-    std::optional<Uint32> finisherStepAt = std::nullopt;
+    // The play help's next deadline (the finisher's next move, a message
+    // running out), and when the quiet sound device closes.
+    std::optional<Uint32> helpDueAt = std::nullopt;
     std::optional<Uint32> audioSleepAt = std::nullopt;
     bool tookInput = false;  // the frame just run handled events
     bool dragging = false;

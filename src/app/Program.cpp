@@ -15,6 +15,7 @@
 #endif
 
 #include "Actions.h"
+#include "Advice.h"
 #include "CardAudio.h"
 #include "CommandLine.h"
 #include "FrameLoop.h"
@@ -126,6 +127,7 @@ bool startUp(const StartOptions& options)
 // releases only what exists.
 void shutDown()
 {
+    stopAdvice();  // the worker pushes events: it must be gone before SDL
     cardAudio.close();
     freeGraphics();
     TTF_CloseFont(font);

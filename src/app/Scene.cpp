@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "Actions.h"
+#include "Advice.h"
 #include "CardAudio.h"
 #include "Draw.h"
 #include "Focus.h"
@@ -25,8 +27,10 @@ constexpr SDL_Color markDark{0, 64, 0, 255};      // outline top and left, "O"
 constexpr SDL_Color markLight{64, 176, 64, 255};  // outline bottom and right
 constexpr SDL_Color foundationLetter{0, 96, 0, 255};
 constexpr SDL_Color titleBlue{0, 0, 128, 255};
-// Outside the card, so a selection frame inside its edge still shows.
-constexpr int focusFrameUnits = 3;
+// Frames outside the card, so a selection frame inside its edge still
+// shows: the focus right at the card, the hint beyond it.
+constexpr int frameUnits = 3;
+constexpr int hintDistance = frameUnits;
 
 struct Label {
     const char* text;
@@ -146,6 +150,24 @@ void drawDraggedCards()
     }
 }
 
+int topIndex(int p) { return static_cast<int>(game.state.piles[p].size()) - 1; }
+
+// The cards that move and where they go; for a draw, the stock.
+void drawHint()
+{
+    const std::optional<sol::Game::Step> step = shownHint();
+    if (!step)
+        return;
+    if (step->source == sol::stock) {
+        frameAround(visibleCard(sol::stock, topIndex(sol::stock)), hintDistance, frameUnits,
+                    hintBlue);
+        return;
+    }
+    frameAround(visibleCard(step->source, step->index), hintDistance, frameUnits, hintBlue);
+    frameAround(visibleCard(step->destination, topIndex(step->destination)), hintDistance,
+                frameUnits, hintBlue);
+}
+
 void drawBar(const SDL_Rect& r) { bevel(r.x, r.y, r.w, r.h, false); }
 
 void drawStatusBar()
@@ -155,6 +177,14 @@ void drawStatusBar()
     if (!cardAudio.enabled)
         mode += "   Ton aus";
     text(mode, drawModeLabel.x, drawModeLabel.y, black, false);
+    // The play help's messages use the room between the first label and
+    // the score, and never reach into either.
+    if (const std::string advice = adviceText(); !advice.empty()) {
+        const SDL_Rect room = statusRoom(textWidth(mode, false));
+        SDL_RenderSetClipRect(renderer, &room);
+        text(advice, room.x, drawModeLabel.y, black, false);
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
     text("Punkte: " + std::to_string(game.state.score), scoreLabel.x, scoreLabel.y, black, false);
     const unsigned seconds = clockSeconds(startTicks, winTicks, SDL_GetTicks());
     text("Zeit: " + std::to_string(seconds), timeLabel.x, timeLabel.y, black, false);
@@ -199,8 +229,9 @@ void render()
     drawPiles();
     renderWinTrail();
     drawDraggedCards();
+    drawHint();
     if (focusShown)
-        frameAround(focusArea(), 0, focusFrameUnits, focusMagenta);
+        frameAround(focusArea(), 0, frameUnits, focusMagenta);
     drawStatusBar();
     if (menu)
         drawGameMenu();

@@ -4,7 +4,7 @@
 add_executable(dealinfo ${CMAKE_CURRENT_LIST_DIR}/dealinfo.cpp)
 target_link_libraries(dealinfo PRIVATE solitaire pelmo_warnings)
 
-foreach(script actions win keyboard)
+foreach(script actions win keyboard finish)
   add_test(NAME play.${script}
            COMMAND xvfb-run -a -s "-screen 0 1920x1600x24 -noreset"
                    ${CMAKE_CURRENT_LIST_DIR}/play_${script}.sh
