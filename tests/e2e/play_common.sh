@@ -127,3 +127,15 @@ shot_until() {
   done
   return 1
 }
+
+# await_banner SECONDS WHAT: waits for the won banner (its blue title strip)
+# for up to SECONDS, taking screenshot "later"; fails naming WHAT. Sets
+# BANNER_AFTER to the seconds it took.
+await_banner() {
+  for BANNER_AFTER in $(seq "$1"); do
+    shot later
+    [ "$(count later 89 224 582 25 000080)" -gt 10000 ] && return 0
+    sleep 1
+  done
+  fail "no won banner $1 s after $2"
+}

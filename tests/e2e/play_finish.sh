@@ -9,13 +9,8 @@ start_game "2024-05-01 10:01:16"
 xdotool windowfocus --sync "$WID"
 xdotool key f
 shot_until playing '! same start playing' || fail "F played nothing"
-for second in $(seq 60); do
-  shot later
-  [ "$(count later 89 224 582 25 000080)" -gt 10000 ] && break
-  [ "$second" = 60 ] && fail "no won banner 60 s after F"
-  sleep 1
-done
-echo "the finisher won; banner after about ${second} s"
+await_banner 60 F
+echo "the finisher won; banner after about ${BANNER_AFTER} s"
 
 stop_game
 echo "play finish: ok"

@@ -26,13 +26,8 @@ done
 
 # The cards fly; the board stays won under the trail, then the banner.
 shot_until won '[ "$(count won 330 58 80 112 006000)" = 0 ]' || fail "the game is not won"
-for second in $(seq 40); do
-  shot later
-  [ "$(count later 89 224 582 25 000080)" -gt 10000 ] && break
-  [ "$second" = 40 ] && fail "no won banner 40 s after the win"
-  sleep 1
-done
-echo "won with ${#STEPS[@]} steps of keys; banner after about ${second} s"
+await_banner 40 "the win"
+echo "won with ${#STEPS[@]} steps of keys; banner after about ${BANNER_AFTER} s"
 
 stop_game
 echo "play keyboard: ok"
