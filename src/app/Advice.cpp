@@ -18,6 +18,7 @@
 #include "Actions.h"
 #include "AnalysisWorker.h"
 #include "ProgramState.h"
+#include "Selection.h"
 
 namespace {
 
@@ -113,9 +114,11 @@ void say(std::string text)
     messageAt = lastUpdate;
 }
 
-// Plays a step of a winning line as a click would: sound, score, clock, win.
+// Plays a step of a winning line as clicks would: sound, score, clock, win,
+// and no selection or drag left over.
 bool playStep(const sol::Game::Step& step)
 {
+    clearSelection();
     if (step.source == sol::stock) {
         drawFromStock();
         return true;
