@@ -207,7 +207,11 @@ void continueWalk()
             }
             for (int n = 0; n < moves; ++n)
                 undo();
+            // A position of its own now: what was asked about the lost one
+            // does not carry over.
             currentKey = keyOf(game.state, game.drawCount);
+            hint.reset();
+            wantHint = wantFinish = false;
             say(backAgainText(moves));
             return;
         }
