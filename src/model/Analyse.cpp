@@ -13,8 +13,6 @@
 //    cards as a set, foundations by suit, and of the waste only what draws
 //    cannot change back.
 //  - Cards that no card can still need go up at once and never come down.
-//  - Moves that are worth only what they make available must be followed at
-//    once by a step that uses it (Duty).
 //  - A card just moved is not moved on at once to where it could have gone
 //    directly, and a king is not moved from the bottom of a column to an
 //    empty one.
@@ -43,122 +41,36 @@ using namespace analysis;
 
 // The work limit of the first pass, how much each pass may do more than the
 // one before, and the spread of the random part of later passes' move
-// priorities (the classes below lie 100 and more apart). Tuned on random
-// deals of both draw counts.
-constexpr double firstPassWork = 1000;
-constexpr double passGrowth = 1.2;
+// priorities (the classes of generate() lie 100 and more apart). Many short
+// passes beat few long ones; tuned on random deals of both draw counts.
+constexpr double firstPassWork = 200;
+constexpr double passGrowth = 1.1;
 constexpr int orderNoise = 600;
 // Passes are told apart by a number in a position's mark; from this one on,
 // a pass runs without a work limit.
-constexpr int lastPass = 100;
-
-// What some moves leave for a later step to use. Some moves are worth only
-// what they make available: a run moved off a face-up card, for that card; a
-// column emptied, for a king; a card put down from the foundations or the
-// talon, for a card to build on it; a card put up that no card needs yet, for
-// the next card of its suit. Any winning play can make such a move just
-// before the first step that uses it, since nothing else could touch what it
-// freed or changed (the steps between are played the same way with the
-// cards still in their old place; where that lets a card go up at once, it is
-// one that no card needs, and going up keeps the play winning). In a play
-// rearranged so, such moves come in runs, and the step after a run uses what
-// each of them left. So the search keeps the duties still open, and lets a
-// step that is not itself such a move follow only if it uses all of them.
-// Where the talon shows more than one card per draw, taking a card changes
-// which cards later passes through it show, so after a move from the talon
-// any step that takes a talon card counts as a use too; after a card came
-// down, any step that takes a card off a foundation does; and after a card
-// went up, any step with safe moves to the foundations does.
-struct Duty {
-    enum class Kind : std::uint8_t {
-        none,
-        top,              // card `card` must stop being the top of its column
-        emptyColumn,      // a column must fill
-        receive,          // card `card` must be built on
-        receiveOrBelow,   // ... or a card come off a foundation
-        receiveOrTalon,   // ... or a talon card be taken
-        up,               // the card after `card` must go up, or a safe move follow
-        upOrTalon,        // ... or a talon card be taken
-        upOrTop,          // ... or card `other` stop being the top of its column
-        upOrEmptyColumn,  // ... or a column fill
-    };
-    Kind kind = Kind::none;
-    std::uint8_t card = 0;
-    std::uint8_t other = 0;
-    std::uint8_t column = 0;  // where the watched top card lies (follows from the position)
-
-    std::uint64_t code() const
-    {
-        return static_cast<std::uint64_t>(kind) | std::uint64_t{card} << 4 |
-               std::uint64_t{other} << 10;
-    }
-};
-constexpr int dutyBits = 16;
-
-// The duties still open, at most two (the key has room for two in every
-// position of play); when a third comes, the oldest is forgotten, which only
-// lets more steps through. The same position with other duties is another
-// node of the search.
-struct Duties {
-    std::array<Duty, 2> open{};
-    int count = 0;
-
-    void add(const Duty& d, int limit)
-    {
-        if (count == limit) {
-            for (int k = 1; k < count; ++k)
-                open[static_cast<std::size_t>(k - 1)] = open[static_cast<std::size_t>(k)];
-            --count;
-        }
-        open[static_cast<std::size_t>(count++)] = d;
-    }
-
-    // Order does not matter: the smaller code first.
-    std::uint64_t code() const
-    {
-        if (count == 0)
-            return 0;
-        std::uint64_t a = open[0].code();
-        if (count == 1)
-            return a;
-        std::uint64_t b = open[1].code();
-        if (b < a)
-            std::swap(a, b);
-        return a | b << dutyBits;
-    }
-};
-
-// What a step changed, for telling which duties it used.
-struct StepChange {
-    bool safeMoves = false;  // cards went up after the move
-    bool columnFilled = false;
-    bool talonTaken = false;
-    bool cardCameDown = false;  // off a foundation
-};
+constexpr int lastPass = 126;
 
 // The canonical key of a position, exact within one analysis (in which the
 // cards below each column's run and the talon's order are fixed):
 //  - 2 bits per card: 0 not in a tableau run, 1 or 2 lying on the lower or
 //    the higher suit of the other colour, 3 at the bottom of a run;
-//  - 4 bits per foundation height; 6 bits of the waste (below); 16 bits for
-//    each open duty;
+//  - 4 bits per foundation height; 6 bits of the waste (below);
 //  - per column that had covered cards when the analysis began: how many are
 //    left (in as many bits as the first count needs), and which run lies on
 //    them, as its place among all runs' bottom cards (3 bits: 7 runs at most).
 // Foundation and covered cards follow from the heights and counts, so every
 // card left with code 0 is in the talon, whose order is fixed. The columns
 // without covered cards appear only as their runs, so swapping two of them
-// gives the same key. With 52 cards the column fields take at most 46 bits;
-// dealt games need at most 32, which leaves room for two duties in 104 + 16 +
-// 6 + 32 + 32 = 190 bits (where the columns need more, one duty is kept).
-// Keys are stored and compared whole, so no verdict rests on a hash.
+// gives the same key. With 52 cards the column fields take at most 46 bits, so
+// the key needs at most 104 + 16 + 6 + 46 = 172 bits. Keys are stored and
+// compared whole, so no verdict rests on a hash.
 //
 // The waste: draws lead from waste size w to w + drawCount (at most the
 // talon's size n) and from n back to 0, so the sizes 0, drawCount,
 // 2 drawCount, ..., n all reach each other and count as one (0); any other
 // size is reached from them never again and stays itself. With one card per
 // draw the waste size never counts.
-PositionKey keyOf(const Board& b, const Duties& duties, int dutyRoom)
+PositionKey keyOf(const Board& b)
 {
     std::array<std::uint64_t, 2> codes{};
     std::uint64_t bottoms = 0;
@@ -184,8 +96,8 @@ PositionKey keyOf(const Board& b, const Duties& duties, int dutyRoom)
     const bool inCycle = w % b.drawCount == 0 || w == b.talonSize;
     shape |= static_cast<std::uint64_t>(inCycle ? 0 : w) << 56;
 
-    std::uint64_t rest = duties.code();
-    int at = dutyRoom * dutyBits;
+    std::uint64_t rest = 0;
+    int at = 0;
     for (int j = 0; j < columnCount; ++j) {
         const int width = b.coveredWidth[static_cast<std::size_t>(j)];
         if (width == 0)
@@ -199,21 +111,6 @@ PositionKey keyOf(const Board& b, const Duties& duties, int dutyRoom)
         at += width + 3;
     }
     return {codes[0], shape, rest};
-}
-
-PositionKey withoutDuties(PositionKey key, int dutyRoom)
-{
-    key[2] &= ~((std::uint64_t{1} << (dutyRoom * dutyBits)) - 1);
-    return key;
-}
-
-// How many duties the key of this analysis has room for.
-int dutyRoom(const Board& b)
-{
-    int bits = 0;
-    for (int width : b.coveredWidth)
-        bits += width > 0 ? width + 3 : 0;
-    return bits + 2 * dutyBits <= 64 ? 2 : 1;
 }
 
 // A relaxed look ahead that proves some positions lost at once: whether each
@@ -378,8 +275,7 @@ struct Recent {
 
 class Search {
 public:
-    Search(const Board& board, const Budget& budget)
-        : board_(board), start_(board), budget_(budget), dutyRoom_(dutyRoom(board))
+    Search(const Board& board, const Budget& budget) : board_(board), start_(board), budget_(budget)
     {
     }
 
@@ -405,7 +301,7 @@ public:
             line_ = autos_;
             return Verdict::winnable;
         }
-        const auto root = table_.insert(keyOf(board_, Duties{}, dutyRoom_), budget_.positions);
+        const auto root = table_.insert(keyOf(board_), budget_.positions);
         if (root.entry == PositionTable::none)
             return Verdict::unknown;  // a budget of nothing
         if (dead(root.entry))
@@ -428,20 +324,9 @@ public:
                 retreat();
                 continue;
             }
-            Duties duties = frame.duties;
             Move move = moves_[frame.next++];
-            const int emptyBefore = emptyColumns();
-            const int talonBefore = board_.talonSize;
             const auto autoBegin = static_cast<std::uint32_t>(autos_.size());
             board_.apply(move);
-            // A use may last no longer than the move (a card put on the card
-            // waiting for one may go up at once), so uses are looked for both
-            // before and after the safe moves.
-            StepChange change;
-            change.columnFilled = emptyColumns() < emptyBefore;
-            change.talonTaken = board_.talonSize < talonBefore;
-            change.cardCameDown = move.kind == Kind::foundationToColumn;
-            discharge(duties, change);
             playSafeMoves();
             const bool quiet = autos_.size() == autoBegin;
             if (board_.won()) {
@@ -453,26 +338,7 @@ public:
                 collectLine();
                 return Verdict::winnable;
             }
-            change.safeMoves = !quiet;
-            const Duty fresh = quiet ? dutyAfter(move) : Duty{};
-            if (!discharge(duties, change) && fresh.kind == Duty::Kind::none) {
-                takeBack(move, autoBegin);
-                continue;
-            }
-            if (fresh.kind != Duty::Kind::none)
-                duties.add(fresh, dutyRoom_);
-            const PositionKey key = keyOf(board_, duties, dutyRoom_);
-            // The position without duties asks less of its next steps, so
-            // once it is searched in this pass, or proved lost, the position
-            // with some adds nothing: the step counts as one to the other.
-            if (duties.count > 0) {
-                const std::uint64_t free = table_.find(withoutDuties(key, dutyRoom_));
-                if (free != PositionTable::none && (dead(free) || seenInPass(free))) {
-                    reached(free);
-                    takeBack(move, autoBegin);
-                    continue;
-                }
-            }
+            const PositionKey key = keyOf(board_);
             const auto found = table_.insert(key, budget_.positions);
             if (found.entry == PositionTable::none) {
                 takeBack(move, autoBegin);
@@ -504,7 +370,6 @@ public:
             child.autoBegin = autoBegin;
             child.autoEnd = static_cast<std::uint32_t>(autos_.size());
             child.movesBegin = child.next = static_cast<std::uint32_t>(moves_.size());
-            child.duties = duties;
             frames_.push_back(child);
             enter(frames_.back(), found.entry);
             prunedByRecent_ = false;
@@ -533,7 +398,6 @@ private:
         std::uint32_t movesBegin = 0;
         std::uint32_t movesEnd = 0;  // this position's candidates, in moves_
         std::uint32_t next = 0;
-        Duties duties;            // still open here
         std::uint64_t entry = 0;  // in the table
         std::uint32_t order = 0;  // in which this pass entered it
         std::uint32_t low = 0;    // the earliest position still open that it reaches
@@ -598,103 +462,6 @@ private:
             line_.insert(line_.end(), autos_.begin() + frames_[f].autoBegin,
                          autos_.begin() + frames_[f].autoEnd);
         }
-    }
-
-    int emptyColumns() const
-    {
-        int n = 0;
-        for (const Column& c : board_.columns)
-            n += c.size == 0 ? 1 : 0;
-        return n;
-    }
-
-    // The duty a move leaves when no safe move follows it (see Duty).
-    Duty dutyAfter(const Move& move) const
-    {
-        Duty duty;
-        duty.card = move.card;
-        const bool oneCardDraws = board_.drawCount == 1;
-        switch (move.kind) {
-        case Kind::columnToColumn:
-            // Uncovering a card is worth the move by itself.
-            if (move.index == 0) {
-                duty.kind = Duty::Kind::emptyColumn;
-            } else if (move.index > move.oldHidden) {
-                duty.kind = Duty::Kind::top;
-                duty.card = static_cast<std::uint8_t>(board_.column(move.from).top());
-                duty.column = move.from;
-            }
-            break;
-        case Kind::columnToFoundation:
-            if (move.index == 0) {
-                duty.kind = Duty::Kind::upOrEmptyColumn;
-            } else if (move.index > move.oldHidden) {
-                duty.kind = Duty::Kind::upOrTop;
-                duty.other = static_cast<std::uint8_t>(board_.column(move.from).top());
-                duty.column = move.from;
-            }
-            break;
-        case Kind::talonToFoundation:
-            duty.kind = oneCardDraws ? Duty::Kind::up : Duty::Kind::upOrTalon;
-            break;
-        case Kind::talonToColumn:
-            // An ace would rather have gone up.
-            if (rankOf(move.card) > 1) {
-                duty.kind = oneCardDraws ? Duty::Kind::receive : Duty::Kind::receiveOrTalon;
-                duty.column = move.to;
-            }
-            break;
-        case Kind::foundationToColumn:
-            duty.kind = Duty::Kind::receiveOrBelow;
-            duty.column = move.to;
-            break;
-        }
-        return duty;
-    }
-
-    // Drops the duties the step just made used what they wait for; true when
-    // none is left open.
-    bool discharge(Duties& duties, const StepChange& change) const
-    {
-        int kept = 0;
-        for (int k = 0; k < duties.count; ++k) {
-            const Duty& d = duties.open[static_cast<std::size_t>(k)];
-            if (!used(d, change))
-                duties.open[static_cast<std::size_t>(kept++)] = d;
-        }
-        duties.count = kept;
-        return kept == 0;
-    }
-
-    bool used(const Duty& d, const StepChange& change) const
-    {
-        const auto onTop = [&](int card) {
-            const Column& c = board_.column(d.column);
-            return c.size > 0 && c.top() == card;
-        };
-        const bool nextUp = change.safeMoves || board_.height(d.card) > rankOf(d.card);
-        switch (d.kind) {
-        case Duty::Kind::none:
-            return true;
-        case Duty::Kind::top:
-        case Duty::Kind::receive:
-            return !onTop(d.card);
-        case Duty::Kind::emptyColumn:
-            return change.columnFilled;
-        case Duty::Kind::receiveOrBelow:
-            return !onTop(d.card) || change.cardCameDown;
-        case Duty::Kind::receiveOrTalon:
-            return !onTop(d.card) || change.talonTaken;
-        case Duty::Kind::up:
-            return nextUp;
-        case Duty::Kind::upOrTalon:
-            return nextUp || change.talonTaken;
-        case Duty::Kind::upOrTop:
-            return nextUp || !onTop(d.other);
-        case Duty::Kind::upOrEmptyColumn:
-            return nextUp || change.columnFilled;
-        }
-        return true;
     }
 
     // Plays every card that no card can need up (see neverNeeded): column
@@ -829,6 +596,7 @@ private:
                 m.kind = Kind::talonToFoundation;
                 m.card = static_cast<std::uint8_t>(card);
                 m.from = r.waste;
+                m.draws = r.draws;
                 m.priority = static_cast<std::int16_t>(900 - r.draws);
                 add(m);
             }
@@ -838,6 +606,7 @@ private:
                 m.card = static_cast<std::uint8_t>(card);
                 m.from = r.waste;
                 m.to = static_cast<std::uint8_t>(std::countr_zero(to));
+                m.draws = r.draws;
                 m.priority = static_cast<std::int16_t>(600 - r.draws);
                 add(m);
             }
@@ -858,10 +627,11 @@ private:
             }
         }
 
-        if (seed_ != 0)
-            for (auto i = begin; i < moves_.size(); ++i)
-                moves_[i].priority =
-                    static_cast<std::int16_t>(moves_[i].priority + noise(moves_[i]));
+        for (auto i = begin; i < moves_.size(); ++i) {
+            Move& m = moves_[i];
+            m.priority =
+                static_cast<std::int16_t>(seed_ == 0 ? walkPriority(m) : m.priority + noise(m));
+        }
         // Insertion sort, stable: the lists are short.
         for (auto i = begin + 1; i < moves_.size(); ++i) {
             const Move m = moves_[i];
@@ -871,6 +641,31 @@ private:
             moves_[j] = m;
         }
         return static_cast<std::uint32_t>(moves_.size());
+    }
+
+    // The first pass plays in the order of the dealer's walk (the solver of
+    // Game::deal): cards up, the waste's top card first; moves that uncover
+    // a card; the waste's top onto a column; other runs, columns left to
+    // right; and only then cards that take draws. Positions that walk wins
+    // are then found at once, which the search's own order, better on
+    // average, does not always do.
+    int walkPriority(const Move& m) const
+    {
+        switch (m.kind) {
+        case Kind::talonToFoundation:
+            return m.draws == 0 ? 1100 : 500 - m.draws;
+        case Kind::columnToFoundation:
+            return 1000 - m.from;
+        case Kind::columnToColumn: {
+            const Column& source = board_.column(m.from);
+            return m.index == source.hidden && m.index > 0 ? 800 - m.from : 600 - m.from;
+        }
+        case Kind::talonToColumn:
+            return m.draws == 0 ? 700 : 400 - m.draws;
+        case Kind::foundationToColumn:
+            break;
+        }
+        return 100;
     }
 
     // A pass's fixed random share of a move's priority.
@@ -899,7 +694,6 @@ private:
     std::uint8_t pass_ = 0;
     std::uint32_t nextOrder_ = 0;
     bool prunedByRecent_ = false;
-    int dutyRoom_ = 1;
 };
 
 enum class Load { ready, lost, unsupported };
@@ -1088,8 +882,8 @@ Analysis analyse(const Game& game, const Budget& budget)
         return result;
     }
 
-    // Passes with growing work limits; the first keeps the plain move order,
-    // the others vary it.
+    // Passes with growing work limits; the first plays in the dealer's walk's
+    // order, the others in the search's own order, varied.
     Search search(board, budget);
     double work = firstPassWork;
     for (int number = 1;; ++number, work *= passGrowth) {

@@ -106,6 +106,7 @@ struct Move {
     std::uint8_t from = 0;   // source column, or the waste size for a talon move
     std::uint8_t to = 0;     // destination column
     std::uint8_t index = 0;  // where the moving cards start in their column
+    std::uint8_t draws = 0;  // a talon move: draws before the card is on top
     // Kept for taking the move back.
     std::uint8_t oldWaste = 0;
     std::uint8_t oldHidden = 0;
