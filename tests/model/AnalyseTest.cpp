@@ -1,0 +1,518 @@
+// The complete analysis: verdicts where the dealer's walk proves a win, on
+// positions built to be lost, and against a plain search of every legal
+// action; what budgets, the cancel flag and several threads may and may not
+// change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <future>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "PlainSearch.h"
+#include "TestAccess.h"
+
+namespace sol {
+
+// Verdicts by name in test messages.
+void PrintTo(Verdict v, std::ostream* os)
+{
+    *os << (v == Verdict::winnable ? "winnable" : v == Verdict::lost ? "lost" : "unknown");
+}
+
+}  // namespace sol
+
+namespace {
+
+using namespace cards;
+using sol::Analysis;
+using sol::Budget;
+using sol::Card;
+using sol::Game;
+using sol::GameTestAccess;
+using sol::Pile;
+using sol::Verdict;
+
+// The line replayed on a copy: every step a draw (all fields 0) or a move the
+// rules accept, and the end won.
+void expectLineWins(const Game& game, const Analysis& analysis, const std::string& where)
+{
+    Game replay;
+    replay.state = game.state;
+    replay.drawCount = game.drawCount;
+    for (std::size_t k = 0; k < analysis.line.size(); ++k) {
+        const Game::Step& s = analysis.line[k];
+        if (s.source == sol::stock) {
+            ASSERT_EQ(s.index, 0) << where << ", step " << k;
+            ASSERT_EQ(s.destination, 0) << where << ", step " << k;
+            replay.draw();
+        } else {
+            ASSERT_TRUE(replay.move(s.source, s.index, s.destination)) << where << ", step " << k;
+        }
+    }
+    EXPECT_TRUE(replay.won()) << where;
+}
+
+void play(Game& game, const Game::Step& s)
+{
+    if (s.source == sol::stock)
+        game.draw();
+    else
+        game.move(s.source, s.index, s.destination);
+    game.history.clear();
+}
+
+int cardsOff(const Game& game)
+{
+    int up = 0;
+    for (int f = sol::firstFoundation; f < sol::firstColumn; ++f)
+        up += static_cast<int>(game.state.piles[static_cast<std::size_t>(f)].size());
+    return 52 - up;
+}
+
+// A card from its short name: the suit's letter (S H D C) and the rank.
+Card card(const std::string& text, bool faceUp)
+{
+    const int suit = static_cast<int>(std::string("SHDC").find(text[0]));
+    return {suit, std::stoi(text.substr(1)), faceUp};
+}
+
+// A deck in the dealer's order (the stock's bottom first, the tableau's
+// cards last), laid out as the dealer lays it out.
+Game laidOut(const std::string& names, int drawCount)
+{
+    Pile deck;
+    std::istringstream in(names);
+    for (std::string c; in >> c;)
+        deck.push_back(card(c, false));
+    Game game;
+    game.drawCount = drawCount;
+    GameTestAccess::layout(game, deck);
+    return game;
+}
+
+// A deal that neither finds a win nor runs out within the default budget:
+// it keeps the search busy for many seconds.
+Game hardDeal()
+{
+    return laidOut("D2 D3 C6 C13 D12 S3 S9 H4 C2 S13 H3 H13 D8 D13 S4 C8 C4 C7 C9 D9 H2 D7 S8 "
+                   "C1 H10 D4 H1 D11 H9 S12 H5 D10 H11 S1 C12 S5 C11 S6 H6 C10 H7 S2 H8 D6 D5 "
+                   "D1 H12 S11 C3 S10 S7 C5",
+                   1);
+}
+
+// The cards of each suit up to its height go up, one foundation per suit.
+void putUp(Game& game, std::array<int, 4> heights)
+{
+    for (int s = 0; s < 4; ++s) {
+        Pile& f = game.state.piles[static_cast<std::size_t>(sol::firstFoundation + s)];
+        for (int r = 1; r <= heights[static_cast<std::size_t>(s)]; ++r)
+            f.push_back(up(s, r));
+    }
+}
+
+// Every card not yet on the table, face down in the stock.
+void restToStock(Game& game)
+{
+    std::array<bool, 52> placed{};
+    for (const Pile& pile : game.state.piles)
+        for (const Card& c : pile)
+            placed[static_cast<std::size_t>(13 * c.suit + c.rank - 1)] = true;
+    for (int id = 0; id < 52; ++id)
+        if (!placed[static_cast<std::size_t>(id)])
+            game.state.piles[sol::stock].push_back(down(id / 13, id % 13 + 1));
+}
+
+// --- Where the dealer's walk wins --------------------------------------------
+
+class DealtGames : public testing::TestWithParam<std::tuple<unsigned, unsigned>> {};
+
+// The start of every dealt game and the positions a third and two thirds
+// along its certificate.
+TEST_P(DealtGames, AreWinnableWithALineThatWins)
+{
+    const auto [first, last] = GetParam();
+    for (int drawCount : {1, 3})
+        for (unsigned seed = first; seed <= last; ++seed) {
+            Game dealt;
+            dealt.drawCount = drawCount;
+            dealt.deal(seed, 64);
+            const std::vector<Game::Step> certificate = dealt.solution;
+            Game game = dealt;
+            std::size_t played = 0;
+            for (int third = 0; third < 3; ++third) {
+                for (; played < certificate.size() * third / 3; ++played)
+                    play(game, certificate[played]);
+                const std::string where = "seed " + std::to_string(seed) + " draw " +
+                                          std::to_string(drawCount) + " after " +
+                                          std::to_string(played) + " steps";
+                const Analysis analysis = sol::analyse(game);
+                ASSERT_EQ(analysis.verdict, Verdict::winnable) << where;
+                expectLineWins(game, analysis, where);
+                if (HasFatalFailure())
+                    return;
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DealtGames,
+                         testing::Values(std::tuple{1u, 250u}, std::tuple{251u, 500u},
+                                         std::tuple{501u, 750u}, std::tuple{751u, 1000u},
+                                         std::tuple{1001u, 1250u}, std::tuple{1251u, 1500u},
+                                         std::tuple{1501u, 1750u}, std::tuple{1751u, 2000u}));
+
+// --- Positions built for the purpose ------------------------------------------
+
+TEST(Analyse, AWonPositionIsWinnableWithAnEmptyLine)
+{
+    Game game;
+    putUp(game, {13, 13, 13, 13});
+    for (int drawCount : {1, 3}) {
+        game.drawCount = drawCount;
+        const Analysis analysis = sol::analyse(game, Budget{0});
+        EXPECT_EQ(analysis.verdict, Verdict::winnable);
+        EXPECT_TRUE(analysis.line.empty());
+    }
+}
+
+struct Built {
+    const char* name;
+    Game game;
+    Verdict expected;
+};
+
+std::vector<Built> builtPositions()
+{
+    std::vector<Built> cases;
+
+    // The four of spades on its three and on both red fives: it can never
+    // move, so the three never goes up, whatever the other cards do.
+    {
+        Game g;
+        putUp(g, {2, 4, 4, 13});
+        g.state.piles[sol::firstColumn] = {down(spades, 3), down(hearts, 5), down(diamonds, 5),
+                                           up(spades, 4)};
+        restToStock(g);
+        for (int drawCount : {1, 3}) {
+            g.drawCount = drawCount;
+            cases.push_back({"four on its three and both fives", g, Verdict::lost});
+        }
+    }
+
+    // Spades three to five on the waste with the five on top, six on top of
+    // the seven in a column, the other spades alone in columns, everything
+    // else up. Drawing one card at a time brings the three to the top; with
+    // three cards the same three always show, the five on top, and nothing
+    // else can move: no column is ever empty and no card on a column takes
+    // a card from the foundations.
+    {
+        Game g;
+        putUp(g, {2, 13, 13, 13});
+        g.state.piles[sol::waste] = {up(spades, 3), up(spades, 4), up(spades, 5)};
+        g.state.piles[sol::firstColumn] = {down(spades, 7), up(spades, 6)};
+        for (int c = 1; c < sol::columnCount; ++c)
+            g.state.piles[static_cast<std::size_t>(sol::firstColumn + c)] = {up(spades, 7 + c)};
+        g.drawCount = 3;
+        cases.push_back({"a stock that shows the same cards for ever", g, Verdict::lost});
+        g.drawCount = 1;
+        cases.push_back({"the same stock drawn one by one", g, Verdict::winnable});
+    }
+
+    // Cards missing from the table: never 52 on the foundations.
+    {
+        Game g;
+        putUp(g, {13, 13, 13, 12});
+        cases.push_back({"a card missing", g, Verdict::lost});
+    }
+
+    // A column topped by a face-down card: nothing can be taken from it or
+    // put on it, so it never changes.
+    {
+        Game g;
+        putUp(g, {13, 13, 13, 11});
+        g.state.piles[sol::firstColumn] = {up(clubs, 13), down(clubs, 12)};
+        cases.push_back({"a column topped face down", g, Verdict::lost});
+    }
+    return cases;
+}
+
+TEST(Analyse, PositionsBuiltToBeLostAreLost)
+{
+    for (const Built& c : builtPositions()) {
+        const std::string where =
+            std::string(c.name) + ", draw " + std::to_string(c.game.drawCount);
+        const Analysis analysis = sol::analyse(c.game);
+        EXPECT_EQ(analysis.verdict, c.expected) << where;
+        if (analysis.verdict == Verdict::winnable)
+            expectLineWins(c.game, analysis, where);
+        // The plain search agrees where it can finish.
+        const PlainResult plain = plainSearch(c.game, 20000);
+        if (plain != PlainResult::tooLarge) {
+            EXPECT_EQ(plain == PlainResult::winnable, c.expected == Verdict::winnable) << where;
+        }
+    }
+}
+
+TEST(Analyse, StatesNoPlayCanReachAreUnknown)
+{
+    const Game start = laidOut("S1 S2 S3 S4 S5 S6 S7 S8 S9 S10 S11 S12 S13 H1 H2 H3 H4 H5 H6 H7 H8 "
+                               "H9 H10 H11 H12 H13 D1 D2 D3 D4 D5 D6 D7 D8 D9 D10 D11 D12 D13 C1 "
+                               "C2 C3 C4 C5 C6 C7 C8 C9 C10 C11 C12 C13",
+                               1);
+    Game twice = start;
+    twice.state.piles[sol::stock].back() = twice.state.piles[sol::stock].front();
+    Game noDraws = start;
+    noDraws.drawCount = 0;
+    Game faceDownWaste = start;
+    faceDownWaste.state.piles[sol::waste].push_back(faceDownWaste.state.piles[sol::stock].back());
+    faceDownWaste.state.piles[sol::stock].pop_back();
+    Game outOfOrder = start;
+    outOfOrder.state.piles[sol::firstFoundation].push_back(
+        outOfOrder.state.piles[sol::stock].back());
+    outOfOrder.state.piles[sol::firstFoundation].back().up = true;
+    outOfOrder.state.piles[sol::stock].pop_back();
+    ASSERT_NE(outOfOrder.state.piles[sol::firstFoundation].back().rank, 1);
+
+    for (const Game* g : {&twice, &noDraws, &faceDownWaste, &outOfOrder}) {
+        const Analysis analysis = sol::analyse(*g);
+        EXPECT_EQ(analysis.verdict, Verdict::unknown);
+        EXPECT_TRUE(analysis.line.empty());
+    }
+}
+
+// --- Against a plain search of every legal action --------------------------------
+
+// Any legal action, chosen at random: a draw or a move, off the foundations
+// too.
+void randomAction(Game& game, std::mt19937& rng)
+{
+    std::vector<Game::Step> actions;
+    if (!game.state.piles[sol::stock].empty() || !game.state.piles[sol::waste].empty())
+        actions.push_back({});
+    for (int p = sol::waste; p <= sol::lastPile; ++p)
+        for (int i = 0; i < static_cast<int>(game.state.piles[static_cast<std::size_t>(p)].size());
+             ++i)
+            for (int d = sol::firstFoundation; d <= sol::lastPile; ++d)
+                if (game.canMove(p, i, d))
+                    actions.push_back({p, i, d});
+    if (!actions.empty())
+        play(game, actions[rng() % actions.size()]);
+}
+
+// A dealt game played along its certificate until 12 to 25 cards are left
+// off the foundations, then up to 24 random legal actions.
+Game certificateTail(std::mt19937& rng, int drawCount)
+{
+    Game game;
+    game.drawCount = drawCount;
+    game.deal(static_cast<unsigned>(rng() % 100000 + 1), 64);
+    const std::vector<Game::Step> certificate = game.solution;
+    const int left = 12 + static_cast<int>(rng() % 14);
+    for (std::size_t k = 0; k < certificate.size() && cardsOff(game) > left; ++k)
+        play(game, certificate[k]);
+    game.history.clear();
+    for (int k = static_cast<int>(rng() % 25); k > 0; --k)
+        randomAction(game, rng);
+    return game;
+}
+
+// Most cards up: each king and 0 to 4 cards below it stay off, spread face
+// down over one to seven columns under face-up tops, up to four in the
+// talon (some on the waste). Many such positions are lost.
+Game mostlyUp(std::mt19937& rng, int drawCount)
+{
+    Game game;
+    game.drawCount = drawCount;
+    std::array<int, 4> heights{12, 12, 12, 12};
+    for (int off = 4, target = 5 + static_cast<int>(rng() % 10); off < target;) {
+        const auto s = static_cast<std::size_t>(rng() % 4);
+        if (heights[s] > 8) {
+            --heights[s];
+            ++off;
+        }
+    }
+    putUp(game, heights);
+    Pile rest;
+    for (int s = 0; s < 4; ++s)
+        for (int r = heights[static_cast<std::size_t>(s)] + 1; r <= 13; ++r)
+            rest.push_back(down(s, r));
+    for (std::size_t i = rest.size(); i > 1; --i)
+        std::swap(rest[i - 1], rest[rng() % i]);
+    const int columns = 1 + static_cast<int>(rng() % 7);
+    const int talon = static_cast<int>(rng() % 5);
+    const int onWaste = static_cast<int>(rng() % static_cast<unsigned>(talon + 1));
+    std::size_t at = 0;
+    for (int k = 0; k < talon && at < rest.size(); ++k) {
+        Card c = rest[at++];
+        c.up = k < onWaste;
+        game.state.piles[c.up ? sol::waste : sol::stock].push_back(c);
+    }
+    while (at < rest.size())
+        game.state.piles[static_cast<std::size_t>(sol::firstColumn + rng() % columns)].push_back(
+            rest[at++]);
+    for (int c = sol::firstColumn; c <= sol::lastPile; ++c)
+        if (!game.state.piles[static_cast<std::size_t>(c)].empty())
+            game.state.piles[static_cast<std::size_t>(c)].back().up = true;
+    return game;
+}
+
+enum class Source { certificateTails, mostlyUp };
+
+class PlainAgreement : public testing::TestWithParam<std::tuple<Source, int, unsigned>> {};
+
+// Both searches give the same verdict wherever the plain one finishes.
+TEST_P(PlainAgreement, SameVerdict)
+{
+    const auto [source, drawCount, seed] = GetParam();
+    std::mt19937 rng(seed);
+    constexpr int candidates = 150;
+    int compared = 0;
+    int lost = 0;
+    for (int k = 0; k < candidates; ++k) {
+        const Game game = source == Source::certificateTails ? certificateTail(rng, drawCount)
+                                                             : mostlyUp(rng, drawCount);
+        const PlainResult plain = plainSearch(game, 20000);
+        if (plain == PlainResult::tooLarge)
+            continue;
+        ++compared;
+        lost += plain == PlainResult::lost ? 1 : 0;
+        const std::string where = "candidate " + std::to_string(k);
+        const Analysis analysis = sol::analyse(game);
+        ASSERT_EQ(analysis.verdict,
+                  plain == PlainResult::winnable ? Verdict::winnable : Verdict::lost)
+            << where;
+        if (analysis.verdict == Verdict::winnable)
+            expectLineWins(game, analysis, where);
+    }
+    // Most candidates are small enough, and the built ones include lost ones.
+    EXPECT_GE(compared, candidates * 3 / 4);
+    if (source == Source::mostlyUp) {
+        EXPECT_GE(lost, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, PlainAgreement,
+    testing::Values(std::tuple{Source::certificateTails, 1, 1u},
+                    std::tuple{Source::certificateTails, 3, 2u},
+                    std::tuple{Source::mostlyUp, 1, 3u}, std::tuple{Source::mostlyUp, 1, 4u},
+                    std::tuple{Source::mostlyUp, 1, 5u}, std::tuple{Source::mostlyUp, 3, 6u},
+                    std::tuple{Source::mostlyUp, 3, 7u}, std::tuple{Source::mostlyUp, 3, 8u}));
+
+// --- Budgets, cancelling, determinism and threads -------------------------------
+
+// A few positions of each verdict: dealt starts, positions built to be lost,
+// lost and hard random deals.
+std::vector<Game> sample()
+{
+    std::vector<Game> games;
+    for (int drawCount : {1, 3})
+        for (unsigned seed : {3u, 42u, 977u}) {
+            Game g;
+            g.drawCount = drawCount;
+            g.deal(seed, 64);
+            games.push_back(g);
+        }
+    for (const Built& c : builtPositions())
+        games.push_back(c.game);
+    std::mt19937 rng(11);
+    for (int k = 0; k < 12; ++k)
+        games.push_back(mostlyUp(rng, 1 + 2 * (k % 2)));
+    return games;
+}
+
+TEST(Analyse, ASmallBudgetGivesUnknownOrTheSameVerdict)
+{
+    const std::vector<Game> games = sample();
+    for (std::size_t g = 0; g < games.size(); ++g) {
+        const Verdict full = sol::analyse(games[g]).verdict;
+        ASSERT_NE(full, Verdict::unknown) << "game " << g;
+        for (std::uint64_t budget : {1ull, 10ull, 100ull, 1000ull}) {
+            const std::string where =
+                "game " + std::to_string(g) + ", budget " + std::to_string(budget);
+            const Analysis small = sol::analyse(games[g], Budget{budget});
+            if (small.verdict != Verdict::unknown) {
+                EXPECT_EQ(small.verdict, full) << where;
+            }
+            EXPECT_LE(small.positions, budget) << where;
+            if (small.verdict == Verdict::winnable)
+                expectLineWins(games[g], small, where);
+        }
+    }
+    const Analysis hard = sol::analyse(hardDeal(), Budget{20000});
+    EXPECT_EQ(hard.verdict, Verdict::unknown);
+    EXPECT_EQ(hard.positions, 20000u);
+}
+
+TEST(Analyse, CancelledFromAnotherThreadReturnsUnknown)
+{
+    const Game game = hardDeal();
+    std::atomic<bool> cancel{false};
+    auto running = std::async(std::launch::async, [&] {
+        return sol::analyse(game, Budget{~std::uint64_t{0}, &cancel});
+    });
+    // It is still searching after a while, and stops soon after the flag.
+    EXPECT_EQ(running.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    cancel = true;
+    ASSERT_EQ(running.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    const Analysis analysis = running.get();
+    EXPECT_EQ(analysis.verdict, Verdict::unknown);
+    EXPECT_TRUE(analysis.line.empty());
+    EXPECT_GT(analysis.positions, 0u);
+
+    // A flag set before the call stops it at once.
+    const Analysis early = sol::analyse(game, Budget{~std::uint64_t{0}, &cancel});
+    EXPECT_EQ(early.verdict, Verdict::unknown);
+    EXPECT_LT(early.positions, 100000u);
+}
+
+TEST(Analyse, TheSameQuestionGetsTheSameAnswer)
+{
+    for (const Game& game : sample()) {
+        const Analysis a = sol::analyse(game);
+        const Analysis b = sol::analyse(game);
+        EXPECT_EQ(a.verdict, b.verdict);
+        EXPECT_EQ(a.line, b.line);
+        EXPECT_EQ(a.positions, b.positions);
+    }
+}
+
+TEST(Analyse, ThreadsAtOnceAnswerAsOneDoes)
+{
+    const std::vector<Game> games = sample();
+    std::vector<Analysis> alone;
+    for (const Game& game : games)
+        alone.push_back(sol::analyse(game));
+    constexpr int threads = 4;
+    std::vector<std::vector<Analysis>> together(threads);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            // Each thread its own order, so different searches overlap.
+            for (std::size_t k = 0; k < games.size(); ++k)
+                together[static_cast<std::size_t>(t)].push_back(
+                    sol::analyse(games[(k + static_cast<std::size_t>(t) * 5) % games.size()]));
+        });
+    for (std::thread& w : workers)
+        w.join();
+    for (int t = 0; t < threads; ++t)
+        for (std::size_t k = 0; k < games.size(); ++k) {
+            const Analysis& a = together[static_cast<std::size_t>(t)][k];
+            const Analysis& b = alone[(k + static_cast<std::size_t>(t) * 5) % games.size()];
+            EXPECT_EQ(a.verdict, b.verdict);
+            EXPECT_EQ(a.line, b.line);
+            EXPECT_EQ(a.positions, b.positions);
+        }
+}
+
+}  // namespace
