@@ -413,7 +413,7 @@ private:
         frame.low = frame.order;
         table_.mark(entry) = pass_;
         table_.order(entry) = frame.order;
-        open_.push_back(entry);
+        open_.push_back(static_cast<std::uint32_t>(entry));
     }
 
     // A step led to a position searched before: proved lost, or still open in
@@ -688,7 +688,8 @@ private:
     std::vector<Frame> frames_;
     std::vector<Move> moves_;
     std::vector<Move> autos_;
-    std::vector<std::uint64_t> open_;  // entered in this pass and not yet done
+    // Entered in this pass and not yet done (entry numbers stay below 2^32).
+    std::vector<std::uint32_t> open_;
     std::vector<Move> line_;
     std::uint64_t seed_ = 0;
     std::uint8_t pass_ = 0;
