@@ -12,18 +12,20 @@
 #                and resident memory over a storm of 200 window sizes
 #   4. testmode: pelmo --testmode as a whole process: wall time and peak
 #                memory
+#   5. analyse:  analyse_bench, the complete analysis on 1000 random deals
+#                per draw count and 2000 mid-game positions, on one core
 #
 # live and testmode run the real executable on a private Xvfb (never on the
 # desktop's display: the drag moves the pointer); render needs no display.
 #
-#   bench/run.sh BUILD_DIR [deal|render|live|testmode ...]   (default: all)
+#   bench/run.sh BUILD_DIR [deal|render|live|testmode|analyse ...]   (default: all)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=${1:?usage: bench/run.sh BUILD_DIR [deal|render|live|testmode ...]}
+build=${1:?usage: bench/run.sh BUILD_DIR [deal|render|live|testmode|analyse ...]}
 shift
 parts=("$@")
-[ ${#parts[@]} -eq 0 ] && parts=(deal render live testmode)
+[ ${#parts[@]} -eq 0 ] && parts=(deal render live testmode analyse)
 pelmo=$build/src/pelmo
 counter=$(realpath "$build/bench/present_counter.so")
 tmp=$(mktemp -d)
@@ -285,6 +287,11 @@ for part in "${parts[@]}"; do
             testmode software
             testmode opengl
         fi
+        ;;
+    analyse)
+        heading "Analysis: 1000 random deals per draw count and 2000 mid-game positions, one core"
+        # analyse_bench runs on one thread: one core, as the targets are stated.
+        "$build/bench/analyse_bench" --benchmark_counters_tabular=true --benchmark_color=false
         ;;
     *)
         echo "unknown part: $part" >&2

@@ -16,6 +16,10 @@
 //  - A card just moved is not moved on at once to where it could have gone
 //    directly, and a king is not moved from the bottom of a column to an
 //    empty one.
+//  - A run moved off a face-up card, a column emptied and, with one card per
+//    draw, a talon card put on a column are made only when the next move can
+//    use them (see generate).
+//  - Lines found are rid of detours before they are given out (shorten).
 //  - A relaxed look ahead recognises many lost positions at once.
 // Every position searched is kept with its exact key. The search runs in
 // passes with growing work limits and varied move orders (a bad early choice
@@ -534,6 +538,69 @@ private:
         }
         // All empty columns are alike: a king is offered the first.
         const unsigned firstEmpty = empty & (0u - empty);
+
+        std::array<Reach, deck> reach;
+        const int reached = board_.reachable(reach);
+        // Cards that can move now as the lowest of the moving cards, and the
+        // column each column card lies in.
+        std::uint64_t movable = 0;
+        std::array<std::int8_t, deck> columnOf;
+        columnOf.fill(-1);
+        for (int c = 0; c < columnCount; ++c) {
+            const Column& column = board_.column(c);
+            for (int i = 0; i < column.size; ++i)
+                columnOf[static_cast<std::size_t>(column.at(i))] = static_cast<std::int8_t>(c);
+            for (int i = column.hidden; i < column.size; ++i)
+                movable |= cardBit(column.at(i));
+        }
+        for (int k = 0; k < reached; ++k)
+            movable |= cardBit(
+                board_
+                    .talon[static_cast<std::size_t>(reach[static_cast<std::size_t>(k)].waste - 1)]);
+        for (int s = 0; s < suitCount; ++s) {
+            const int rank = board_.foundation[static_cast<std::size_t>(s)];
+            if (rank > 0 && !neverNeeded(board_.foundation, s, rank))
+                movable |= cardBit(cardId(s, rank));
+        }
+        // Some moves are worth making only for what the next move does with
+        // them: a run moved off a face-up card of its own column (that card
+        // goes up, or a card goes onto it), a column emptied (a king goes in)
+        // and, with one card per draw, a talon card put on a column (a card
+        // goes onto it). In a winning play such a move can wait until just
+        // before its first use: nothing played meanwhile touches the card
+        // left on top, the empty column or the talon card (a run that carried
+        // the moved cards along can go without them, and every talon card is
+        // in reach at any time with one card per draw), so the same positions
+        // follow. If the moved cards move on or go up instead, one move from
+        // the old place does it; if nothing uses the move, it can go. So a
+        // shortest win needs them only where the use can follow at once, and
+        // they are made only there. (This rests on the position alone, so
+        // positions reached in several ways still search the same moves.)
+        //
+        // Whether a card other than `except`, and not from column `column`,
+        // can go onto `card` once it lies on top.
+        const auto takes = [&](int card, int column, int except) {
+            if (rankOf(card) == 1)
+                return false;
+            for (int s : oppositeSuits(suitOf(card))) {
+                const int child = cardId(s, rankOf(card) - 1);
+                if (child != except && (movable & cardBit(child)) != 0 &&
+                    columnOf[static_cast<std::size_t>(child)] != column)
+                    return true;
+            }
+            return false;
+        };
+        // A king that can go into a column emptied now.
+        const auto kingFor = [&](int column) {
+            for (int s = 0; s < suitCount; ++s) {
+                const int king = cardId(s, kingRank);
+                const int c = columnOf[static_cast<std::size_t>(king)];
+                if ((movable & cardBit(king)) != 0 && c != column &&
+                    (c < 0 || board_.column(c).at(0) != king))
+                    return true;
+            }
+            return false;
+        };
         const auto add = [&](const Move& m) {
             if (recent.allows(m))
                 moves_.push_back(m);
@@ -557,6 +624,11 @@ private:
                 if (i == 0)
                     to &= ~empty;
                 const bool uncovers = i == column.hidden && column.hidden > 0;
+                if (i > column.hidden && !board_.goesUp(column.at(i - 1)) &&
+                    !takes(column.at(i - 1), c, card))
+                    to = 0;
+                if (i == 0 && !kingFor(c))
+                    to = 0;
                 for (; to != 0; to &= to - 1) {
                     Move m;
                     m.kind = Kind::columnToColumn;
@@ -586,8 +658,6 @@ private:
             }
         }
 
-        std::array<Reach, deck> reach;
-        const int reached = board_.reachable(reach);
         for (int k = 0; k < reached; ++k) {
             const Reach r = reach[static_cast<std::size_t>(k)];
             const int card = board_.talon[static_cast<std::size_t>(r.waste - 1)];
@@ -600,6 +670,10 @@ private:
                 m.priority = static_cast<std::int16_t>(900 - r.draws);
                 add(m);
             }
+            // With one card per draw every talon card stays in reach, so one
+            // goes onto a column only when a card can go onto it at once.
+            if (board_.drawCount == 1 && !takes(card, columnCount, card))
+                continue;
             for (unsigned to = targets(card); to != 0; to &= to - 1) {
                 Move m;
                 m.kind = Kind::talonToColumn;
@@ -856,6 +930,98 @@ bool writeLine(const Game& game, const std::vector<Move>& moves, std::vector<Gam
     return replay.won();
 }
 
+// Whether `line` played from `game` wins.
+bool wins(const Game& game, const std::vector<Game::Step>& line)
+{
+    Game replay;
+    replay.state = game.state;
+    replay.drawCount = game.drawCount;
+    for (const Game::Step& s : line) {
+        if (s.source == stock)
+            replay.draw();
+        else if (!replay.move(s.source, s.index, s.destination))
+            return false;
+        replay.history.clear();
+    }
+    return replay.won();
+}
+
+// Takes the detours out of a winning line, so that a player who watches it
+// sees no card go back and forth for nothing: a stretch that comes back to
+// piles already passed (draws round the whole talon, cards moved away and
+// back), and a card that leaves a pile and later comes back to it, when the
+// line wins without both steps. Every change is kept only if the line still
+// wins; each costs one replay, and only such steps are tried.
+void shorten(const Game& game, std::vector<Game::Step>& line)
+{
+    using Piles = std::array<Pile, pileCount>;
+    const auto start = [&] {
+        Game replay;
+        replay.state = game.state;
+        replay.drawCount = game.drawCount;
+        return replay;
+    };
+    const auto step = [](Game& replay, const Game::Step& s) {
+        if (s.source == stock)
+            replay.draw();
+        else
+            replay.move(s.source, s.index, s.destination);
+        replay.history.clear();
+    };
+    {
+        Game replay = start();
+        std::vector<Piles> passed{replay.state.piles};
+        std::vector<Game::Step> kept;
+        for (const Game::Step& s : line) {
+            step(replay, s);
+            kept.push_back(s);
+            const auto back = std::find(passed.begin(), passed.end(), replay.state.piles);
+            if (back != passed.end()) {
+                kept.resize(static_cast<std::size_t>(back - passed.begin()));
+                passed.erase(back + 1, passed.end());
+            } else {
+                passed.push_back(replay.state.piles);
+            }
+        }
+        if (wins(game, kept))
+            line = std::move(kept);
+    }
+    // The card each step moves (draws: none).
+    std::vector<Card> moved;
+    const auto listMoved = [&] {
+        moved.clear();
+        Game replay = start();
+        for (const Game::Step& s : line) {
+            const Pile& from = replay.state.piles[static_cast<std::size_t>(s.source)];
+            moved.push_back(s.source == stock || s.index >= static_cast<int>(from.size())
+                                ? Card{-1, 0, false}
+                                : from[static_cast<std::size_t>(s.index)]);
+            step(replay, s);
+        }
+    };
+    listMoved();
+    for (std::size_t k = 0; k < line.size();) {
+        bool dropped = false;
+        for (std::size_t j = k + 1; moved[k].suit >= 0 && j < line.size(); ++j) {
+            if (moved[j].suit != moved[k].suit || moved[j].rank != moved[k].rank)
+                continue;
+            if (line[j].destination == line[k].source) {
+                std::vector<Game::Step> both = line;
+                both.erase(both.begin() + static_cast<std::ptrdiff_t>(j));
+                both.erase(both.begin() + static_cast<std::ptrdiff_t>(k));
+                if (wins(game, both)) {
+                    line = std::move(both);
+                    listMoved();
+                    dropped = true;
+                }
+            }
+            break;
+        }
+        if (!dropped)
+            ++k;
+    }
+}
+
 }  // namespace
 
 Analysis analyse(const Game& game, const Budget& budget)
@@ -898,9 +1064,13 @@ Analysis analyse(const Game& game, const Budget& budget)
             break;
     }
     result.positions = search.positions();
-    if (result.verdict == Verdict::winnable && !writeLine(game, search.line(), result.line)) {
-        result.verdict = Verdict::unknown;
-        result.line.clear();
+    if (result.verdict == Verdict::winnable) {
+        if (writeLine(game, search.line(), result.line)) {
+            shorten(game, result.line);
+        } else {
+            result.verdict = Verdict::unknown;
+            result.line.clear();
+        }
     }
     return result;
 }
