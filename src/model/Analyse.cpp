@@ -553,10 +553,10 @@ private:
             for (int i = column.hidden; i < column.size; ++i)
                 movable |= cardBit(column.at(i));
         }
-        for (int k = 0; k < reached; ++k)
-            movable |= cardBit(
-                board_
-                    .talon[static_cast<std::size_t>(reach[static_cast<std::size_t>(k)].waste - 1)]);
+        for (int k = 0; k < reached; ++k) {
+            const int waste = reach[static_cast<std::size_t>(k)].waste;
+            movable |= cardBit(board_.talon[static_cast<std::size_t>(waste - 1)]);
+        }
         for (int s = 0; s < suitCount; ++s) {
             const int rank = board_.foundation[static_cast<std::size_t>(s)];
             if (rank > 0 && !neverNeeded(board_.foundation, s, rank))
