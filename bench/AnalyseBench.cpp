@@ -14,12 +14,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "OwnFlags.h"
 #include "Solitaire.h"
 #include "TestAccess.h"
 
@@ -195,26 +195,13 @@ void printSummary()
     }
 }
 
-// Takes our own flags out of argv before Google Benchmark sees it.
-void parseOwnFlags(int& argc, char** argv)
-{
-    int out = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--analyse_deals=", 16) == 0)
-            dealsPerDrawCount = std::max(1, std::atoi(argv[i] + 16));
-        else if (std::strncmp(argv[i], "--analyse_midgame=", 18) == 0)
-            midgamePositions = std::max(1, std::atoi(argv[i] + 18));
-        else
-            argv[out++] = argv[i];
-    }
-    argc = out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    parseOwnFlags(argc, argv);
+    takeOwnFlags(
+        argc, argv,
+        {{"--analyse_deals=", &dealsPerDrawCount}, {"--analyse_midgame=", &midgamePositions}});
     // The sets are fixed: the same positions in every run.
     std::vector<std::vector<sol::Game>> games(3);
     std::mt19937 rng(20240521);

@@ -14,12 +14,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "OwnFlags.h"
 #include "Solitaire.h"
 #ifdef PELMO_HAVE_LITERAL
 #include "LiteralSolver.h"
@@ -204,26 +204,13 @@ void printSummary()
     printRatio("1+3", both[0], both[1]);
 }
 
-// Takes our own flags out of argv before Google Benchmark sees it.
-void parseOwnFlags(int& argc, char** argv)
-{
-    int out = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--deal_repeats=", 15) == 0)
-            repeats = std::max(1, std::atoi(argv[i] + 15));
-        else if (std::strncmp(argv[i], "--deal_seeds=", 13) == 0)
-            seedCount = static_cast<unsigned>(std::max(1, std::atoi(argv[i] + 13)));
-        else
-            argv[out++] = argv[i];
-    }
-    argc = out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    parseOwnFlags(argc, argv);
+    int seeds = static_cast<int>(seedCount);
+    takeOwnFlags(argc, argv, {{"--deal_repeats=", &repeats}, {"--deal_seeds=", &seeds}});
+    seedCount = static_cast<unsigned>(seeds);
     const Dealer model = [](sol::Game& g, unsigned seed) { g.deal(seed, dealCap); };
 #ifdef PELMO_HAVE_LITERAL
     const Dealer literal = [](sol::Game& g, unsigned seed) { literalDeal(g, seed, dealCap); };

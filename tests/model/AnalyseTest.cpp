@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "PlainSearch.h"
+#include "SeedRanges.h"
 #include "TestAccess.h"
 
 namespace sol {
@@ -165,11 +166,7 @@ TEST_P(DealtGames, AreWinnableWithALineThatWins)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DealtGames,
-                         testing::Values(std::tuple{1u, 250u}, std::tuple{251u, 500u},
-                                         std::tuple{501u, 750u}, std::tuple{751u, 1000u},
-                                         std::tuple{1001u, 1250u}, std::tuple{1251u, 1500u},
-                                         std::tuple{1501u, 1750u}, std::tuple{1751u, 2000u}));
+INSTANTIATE_TEST_SUITE_P(Seeds, DealtGames, seedRanges());
 
 // --- Positions built for the purpose ------------------------------------------
 

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "LiteralSolver.h"
+#include "SeedRanges.h"
 #include "TestAccess.h"
 
 namespace {
@@ -81,11 +82,7 @@ TEST_P(EveryDeal, IsSoundAndWonByItsCertificate)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, EveryDeal,
-                         testing::Values(std::tuple{1u, 250u}, std::tuple{251u, 500u},
-                                         std::tuple{501u, 750u}, std::tuple{751u, 1000u},
-                                         std::tuple{1001u, 1250u}, std::tuple{1251u, 1500u},
-                                         std::tuple{1501u, 1750u}, std::tuple{1751u, 2000u}));
+INSTANTIATE_TEST_SUITE_P(Seeds, EveryDeal, seedRanges());
 
 class LikeTheLiteralDealer : public testing::TestWithParam<std::tuple<unsigned, unsigned>> {};
 
