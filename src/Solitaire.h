@@ -85,11 +85,14 @@ public:
     bool autoMove(int p, int i);
     bool won() const;
 
+    // The cards of every pile as bytes, pile ends marked: equal exactly for
+    // the same cards in the same places (score and flags left out).
+    static std::string position(const State& state);
+
 private:
     friend struct GameTestAccess;  // lets the tests reach the private members
 
     void layout(Pile cards);
-    static std::string position(const State& state);
     bool findSolution(std::vector<Step>& path, bool foundationsOnly) const;
 };
 

@@ -36,19 +36,10 @@ struct Known {
     Line line;  // winnable: from this position to a win
 };
 
-// The position as bytes: every card of every pile (pile ends marked), and
-// the draw count.
+// The position with its draw count, which the answer depends on too.
 std::string keyOf(const sol::State& state, int drawCount)
 {
-    std::string key;
-    key.reserve(sol::deckSize + sol::pileCount + 1);
-    for (const sol::Pile& pile : state.piles) {
-        for (const sol::Card& c : pile)
-            key += static_cast<char>(1 + 26 * c.suit + 2 * c.rank + (c.up ? 1 : 0));
-        key += '\0';
-    }
-    key += static_cast<char>(drawCount);
-    return key;
+    return sol::Game::position(state) + static_cast<char>(drawCount);
 }
 
 std::map<std::string, Known> known;
