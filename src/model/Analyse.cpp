@@ -875,20 +875,36 @@ int topIndex(const Game& game, int pile)
     return static_cast<int>(game.state.piles[static_cast<std::size_t>(pile)].size()) - 1;
 }
 
+// A copy of the game's position to play on, with no history.
+Game replayOf(const Game& game)
+{
+    Game replay;
+    replay.state = game.state;
+    replay.drawCount = game.drawCount;
+    return replay;
+}
+
+// Plays a step of a line; false if the rules refuse it. No history is kept.
+bool play(Game& replay, const Game::Step& s)
+{
+    const bool played = s.source == stock || replay.move(s.source, s.index, s.destination);
+    if (s.source == stock)
+        replay.draw();
+    replay.history.clear();
+    return played;
+}
+
 // Replays the search's moves on a copy of the game with the real rules and
 // writes them out as steps: draws one by one, foundations as piles. False if
 // any step is refused or the end is not won, which would be a fault of the
 // search; the caller then claims nothing.
 bool writeLine(const Game& game, const std::vector<Move>& moves, std::vector<Game::Step>& line)
 {
-    Game replay;
-    replay.state = game.state;
-    replay.drawCount = game.drawCount;
-    const auto play = [&](int p, int i, int d) {
-        if (!replay.move(p, i, d))
+    Game replay = replayOf(game);
+    const auto take = [&](const Game::Step& s) {
+        if (!play(replay, s))
             return false;
-        replay.history.clear();
-        line.push_back({p, i, d});
+        line.push_back(s);
         return true;
     };
     for (const Move& m : moves) {
@@ -896,15 +912,15 @@ bool writeLine(const Game& game, const std::vector<Move>& moves, std::vector<Gam
         bool played = false;
         switch (m.kind) {
         case Kind::columnToColumn:
-            played = play(firstColumn + m.from, m.index, firstColumn + m.to);
+            played = take({firstColumn + m.from, m.index, firstColumn + m.to});
             break;
         case Kind::columnToFoundation:
-            played = play(firstColumn + m.from, topIndex(replay, firstColumn + m.from),
-                          foundationFor(replay, card));
+            played = take({firstColumn + m.from, topIndex(replay, firstColumn + m.from),
+                           foundationFor(replay, card)});
             break;
         case Kind::foundationToColumn: {
             const int p = foundationHolding(replay, card);
-            played = p >= 0 && play(p, topIndex(replay, p), firstColumn + m.to);
+            played = p >= 0 && take({p, topIndex(replay, p), firstColumn + m.to});
             break;
         }
         case Kind::talonToColumn:
@@ -914,13 +930,11 @@ bool writeLine(const Game& game, const std::vector<Move>& moves, std::vector<Gam
             for (int draws = 0; draws <= 2 * (deck + 1); ++draws) {
                 if (!shown.empty() && cardId(shown.back().suit, shown.back().rank) == card)
                     break;
-                replay.draw();
-                replay.history.clear();
-                line.push_back({});
+                take({});
             }
             const int d =
                 m.kind == Kind::talonToColumn ? firstColumn + m.to : foundationFor(replay, card);
-            played = play(waste, topIndex(replay, waste), d);
+            played = take({waste, topIndex(replay, waste), d});
             break;
         }
         }
@@ -933,16 +947,10 @@ bool writeLine(const Game& game, const std::vector<Move>& moves, std::vector<Gam
 // Whether `line` played from `game` wins.
 bool wins(const Game& game, const std::vector<Game::Step>& line)
 {
-    Game replay;
-    replay.state = game.state;
-    replay.drawCount = game.drawCount;
-    for (const Game::Step& s : line) {
-        if (s.source == stock)
-            replay.draw();
-        else if (!replay.move(s.source, s.index, s.destination))
+    Game replay = replayOf(game);
+    for (const Game::Step& s : line)
+        if (!play(replay, s))
             return false;
-        replay.history.clear();
-    }
     return replay.won();
 }
 
@@ -955,25 +963,12 @@ bool wins(const Game& game, const std::vector<Game::Step>& line)
 void shorten(const Game& game, std::vector<Game::Step>& line)
 {
     using Piles = std::array<Pile, pileCount>;
-    const auto start = [&] {
-        Game replay;
-        replay.state = game.state;
-        replay.drawCount = game.drawCount;
-        return replay;
-    };
-    const auto step = [](Game& replay, const Game::Step& s) {
-        if (s.source == stock)
-            replay.draw();
-        else
-            replay.move(s.source, s.index, s.destination);
-        replay.history.clear();
-    };
     {
-        Game replay = start();
+        Game replay = replayOf(game);
         std::vector<Piles> passed{replay.state.piles};
         std::vector<Game::Step> kept;
         for (const Game::Step& s : line) {
-            step(replay, s);
+            play(replay, s);
             kept.push_back(s);
             const auto back = std::find(passed.begin(), passed.end(), replay.state.piles);
             if (back != passed.end()) {
@@ -990,13 +985,13 @@ void shorten(const Game& game, std::vector<Game::Step>& line)
     std::vector<Card> moved;
     const auto listMoved = [&] {
         moved.clear();
-        Game replay = start();
+        Game replay = replayOf(game);
         for (const Game::Step& s : line) {
             const Pile& from = replay.state.piles[static_cast<std::size_t>(s.source)];
             moved.push_back(s.source == stock || s.index >= static_cast<int>(from.size())
                                 ? Card{-1, 0, false}
                                 : from[static_cast<std::size_t>(s.index)]);
-            step(replay, s);
+            play(replay, s);
         }
     };
     listMoved();
