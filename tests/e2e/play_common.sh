@@ -13,11 +13,13 @@ trap 'if [ -n "$PID" ]; then kill -TERM "$PID" 2>/dev/null || true; fi; rm -rf "
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # start_game "YYYY-MM-DD hh:mm:ss" (UTC): the first deal is seeded with that
-# second + 1. GAME_ENV adds variables to the game's environment. Sets PID
-# and WID.
+# second + 1. The calendar clock stands still at that second (only the seed
+# reads it; the game's clock runs on the real monotonic one), so a start-up
+# slowed by a busy machine cannot deal another game. GAME_ENV adds variables
+# to the game's environment. Sets PID and WID.
 start_game() {
   env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 SDL_AUDIODRIVER=dummy ${GAME_ENV:-} \
-    faketime "$1" "$PELMO" >"$WORK/pelmo.log" 2>&1 &
+    faketime -f "$1" "$PELMO" >"$WORK/pelmo.log" 2>&1 &
   WID=$(timeout 20 xdotool search --sync --name '^Pelmo - Solit')
   # faketime runs the game as its child: the window names the real process.
   PID=$(xdotool getwindowpid "$WID")
