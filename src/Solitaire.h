@@ -6,7 +6,9 @@
 
 #include <array>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -100,9 +102,30 @@ private:
 // face-down cards known) and the game's draw count.
 enum class Verdict { winnable, lost, unknown };
 
+// Positions proven lost by earlier analyses of one game, so that the next
+// analysis of a neighbouring position (the next move, the previous one, the
+// next hint) starts with them. Bounded; the owner clears it for a new deal.
+// One analysis at a time may use a store.
+class LostPositions {
+public:
+    LostPositions();
+    ~LostPositions();
+    LostPositions(const LostPositions&) = delete;
+    LostPositions& operator=(const LostPositions&) = delete;
+
+    void clear();
+    std::size_t size() const;  // positions held
+
+private:
+    friend struct LostPositionsAccess;  // the analysis reads and extends it
+    struct Store;
+    std::unique_ptr<Store> store_;
+};
+
 struct Budget {
     std::uint64_t positions = 5'000'000;        // distinct positions the search may visit
     const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop early
+    LostPositions* lost = nullptr;              // proofs kept from and for other analyses
 };
 
 struct Analysis {
