@@ -14,7 +14,10 @@ edges=$(
         from=$(basename "$file"); from=${from%.*}
         sed -n 's/^#include "\(.*\)"/\1/p' "$file" | while read -r header; do
             to=$(basename "$header" .h)
-            [ "$to" != "$from" ] && [ -n "$(find "$src" -name "$to.h")" ] && echo "$from $to"
+            # An if, not a chain of &&: a skipped last include must not fail the loop.
+            if [ "$to" != "$from" ] && [ -n "$(find "$src" -name "$to.h")" ]; then
+                echo "$from $to"
+            fi
         done
     done | sort -u
 )
