@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -127,6 +129,106 @@ TEST(CardAtlas, RestOfTheLastRowIsPlainTable)
         for (int x = cellW; x < atlasWidth; ++x)
             if (atlasPixel(x, y) != green)
                 FAIL() << "pixel " << x << ", " << y << " is not table green";
+}
+
+// ---- The corner index, as a player reads it on a covered card.
+
+// The index's box in a cell: the rank from the top down to `rankBottom`,
+// the suit sign below it. The bottom-right corner holds the same, turned.
+constexpr int indexLeft = 5, indexRight = 34, indexTop = 5, rankBottom = 31, indexBottom = 55;
+constexpr Rgb ivory{253, 251, 243};
+constexpr Rgb redInk{206, 18, 38}, blackInk{24, 24, 30};
+
+// How much of the suit's ink a pixel holds (0 ivory … 1 ink), and how far it
+// lies off the line from ivory to that ink (0 for anything the index draws).
+struct Coverage {
+    double ink, offLine;
+};
+
+Coverage coverage(Rgb p, Rgb ink)
+{
+    const double d[3] = {double(ink.r - ivory.r), double(ink.g - ivory.g), double(ink.b - ivory.b)};
+    const double v[3] = {double(p.r - ivory.r), double(p.g - ivory.g), double(p.b - ivory.b)};
+    const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+    const double t = (v[0] * d[0] + v[1] * d[1] + v[2] * d[2]) / dd;
+    double off = 0;
+    for (int i = 0; i < 3; ++i)
+        off = std::max(off, std::abs(v[i] - t * d[i]));
+    return {t, off};
+}
+
+// The ink of one corner of a card, row by row over the index's box; the
+// bottom-right corner is read turned, so that both come out alike.
+std::vector<double> cornerInk(int column, int row, bool turned, int top, int bottom,
+                              double& worstOffLine)
+{
+    const Rgb ink = row == 1 || row == 2 ? redInk : blackInk;
+    std::vector<double> out;
+    for (int y = top; y < bottom; ++y)
+        for (int x = indexLeft; x < indexRight; ++x) {
+            const int cx = turned ? cellW - 1 - x : x, cy = turned ? cellH - 1 - y : y;
+            const Coverage c = coverage(atlasPixel(column * cellW + cx, row * cellH + cy), ink);
+            worstOffLine = std::max(worstOffLine, c.offLine);
+            out.push_back(c.ink);
+        }
+    return out;
+}
+
+int inkedPixels(const std::vector<double>& ink)
+{
+    return static_cast<int>(
+        std::count_if(ink.begin(), ink.end(), [](double v) { return v > 0.5; }));
+}
+
+double largestDifference(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double worst = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        worst = std::max(worst, std::abs(a[i] - b[i]));
+    return worst;
+}
+
+// Both corners of every face show only the index, in the suit's ink: the
+// same rank glyph for all four suits of a rank, the same suit sign for all
+// thirteen ranks of a suit, as many inked pixels as when the deck was first
+// drawn, so the picture of a card never reaches into what a covered card
+// shows of it.
+TEST(CardAtlas, EveryCornerIndexReadsAsItsRankAndSuit)
+{
+    // Pixels more than half inked in each rank glyph (ace … king) and suit
+    // sign (spades, hearts, diamonds, clubs).
+    constexpr int rankInk[13] = {204, 184, 182, 201, 195, 205, 139, 217, 209, 253, 282, 264, 212};
+    constexpr int suitInk[4] = {213, 239, 138, 201};
+    constexpr double sameGlyph = 0.1, offLineAllowed = 12;
+    std::vector<double> rankOf[13][4], suitOf[13][4];
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 13; ++column) {
+            for (bool turned : {false, true}) {
+                SCOPED_TRACE("suit " + std::to_string(row) + " rank " + std::to_string(column + 1) +
+                             (turned ? ", bottom-right" : ""));
+                double off = 0;
+                const auto rank = cornerInk(column, row, turned, indexTop, rankBottom, off);
+                const auto suit = cornerInk(column, row, turned, rankBottom, indexBottom, off);
+                EXPECT_LE(off, offLineAllowed) << "a colour that is not the index's";
+                if (turned) {
+                    EXPECT_LE(largestDifference(rank, rankOf[column][row]), sameGlyph);
+                    EXPECT_LE(largestDifference(suit, suitOf[column][row]), sameGlyph);
+                } else {
+                    EXPECT_EQ(inkedPixels(rank), rankInk[column]);
+                    EXPECT_EQ(inkedPixels(suit), suitInk[row]);
+                    rankOf[column][row] = rank;
+                    suitOf[column][row] = suit;
+                }
+            }
+        }
+    }
+    for (int column = 0; column < 13; ++column)
+        for (int row = 1; row < 4; ++row) {
+            EXPECT_LE(largestDifference(rankOf[column][row], rankOf[column][0]), sameGlyph)
+                << "rank " << column + 1 << " reads differently in suit " << row;
+            EXPECT_LE(largestDifference(suitOf[column][row], suitOf[0][row]), sameGlyph)
+                << "suit " << row << " reads differently at rank " << column + 1;
+        }
 }
 
 TEST(Icons, PngsAreSquareWithAlphaAtEverySize)
