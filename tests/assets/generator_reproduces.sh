@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The atlas generator, run afresh, draws the committed card atlas and icons
-# byte for byte: the committed files are what the code in tools/atlas makes
-# of them, and `./build.sh atlas` would leave them untouched.
+# The atlas generator, run afresh, draws the committed card atlas, the icons
+# and the sheet of the court cards byte for byte: the committed files are
+# what the code in tools/atlas makes of them, and `./build.sh atlas` would
+# leave them untouched.
 #
 #   generator_reproduces.sh GENERATOR FONT SOURCE_DIR
 set -euo pipefail
@@ -31,6 +32,8 @@ if ! first=$(cmp "$out/card_atlas.bmp" "$committed" 2>&1); then
   fi
 fi
 
+cmp -s "$out/preview/courts.png" "$source/docs/courts.png" ||
+  fail "docs/courts.png differs from the generator's sheet of the court cards"
 for file in "$out"/icons/*; do
   name=icons/$(basename "$file")
   cmp -s "$file" "$source/assets/$name" || fail "assets/$name differs from the generator's"

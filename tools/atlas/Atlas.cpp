@@ -87,3 +87,37 @@ cairo_surface_t* scaledCopy(cairo_surface_t* image, double factor)
     cairo_destroy(cr);
     return out;
 }
+
+cairo_surface_t* courtsSheet(cairo_surface_t* atlas)
+{
+    constexpr int gap = 12, courts = 12, perRow = 6;
+    constexpr int firstCourtColumn = 10;  // the jacks' column in the atlas
+    constexpr int smallWidth = cellWidth / 2, smallHeight = cellHeight / 2;
+    constexpr int sheetWidth = courts * smallWidth + (courts + 1) * gap;
+    constexpr int sheetHeight = smallHeight + 2 * cellHeight + 4 * gap;
+    constexpr int bigLeft = (sheetWidth - perRow * cellWidth - (perRow - 1) * gap) / 2;
+    constexpr int bigTop = 2 * gap + smallHeight;
+
+    cairo_surface_t* half = scaledCopy(atlas, 0.5);
+    cairo_surface_t* sheet =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, sheetWidth, sheetHeight);
+    paintTable(sheet);
+    cairo_t* cr = cairo_create(sheet);
+    // Copies the w × h pixels at (sx, sy) of `from` to (x, y).
+    auto copy = [&](cairo_surface_t* from, int sx, int sy, int w, int h, int x, int y) {
+        cairo_set_source_surface(cr, from, x - sx, y - sy);
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+    };
+    for (int i = 0; i < courts; ++i) {
+        const int suit = i / 3, column = firstCourtColumn + i % 3;
+        copy(half, column * smallWidth, suit * smallHeight, smallWidth, smallHeight,
+             gap + i * (smallWidth + gap), gap);
+        copy(atlas, column * cellWidth, suit * cellHeight, cellWidth, cellHeight,
+             bigLeft + (i % perRow) * (cellWidth + gap),
+             bigTop + (i / perRow) * (cellHeight + gap));
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(half);
+    return sheet;
+}

@@ -14,3 +14,9 @@ cairo_surface_t* renderAtlas();
 // The same picture scaled by `factor` with bilinear filtering, as the game
 // shows it when a card is drawn at board size.
 cairo_surface_t* scaledCopy(cairo_surface_t* image, double factor);
+
+// The twelve court cards on the table green, as the game shows them at a
+// window of 760 × 650 (half the cell size) in one row, and at twice that
+// (the cells themselves) below, jack, queen and king of each suit side by
+// side. The caller destroys it.
+cairo_surface_t* courtsSheet(cairo_surface_t* atlas);

@@ -2,8 +2,10 @@
 //
 //   pelmo_atlas FONT ATLAS.bmp ICON_FOLDER PREVIEW_FOLDER
 //
-// FONT is the TrueType file of the corner indices. The output is the same,
-// byte for byte, on every run.
+// FONT is the TrueType file of the corner indices. PREVIEW_FOLDER receives
+// the atlas as PNG at full and half size, and courts.png, the court cards at
+// both sizes (the picture docs/courts.png). The output is the same, byte for
+// byte, on every run.
 #include <cairo.h>
 
 #include <cstdio>
@@ -40,14 +42,18 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(icons, error);
     std::filesystem::create_directories(previews, error);
 
+    // The icons first: cairo numbers the surfaces of a run, and the SVG icon
+    // carries its number, which then depends on nothing drawn before it.
+    bool ok = writeIcons(icons);
     cairo_surface_t* atlas = renderAtlas();
-    bool ok = writeBmp24(atlas, atlasPath);
+    ok = writeBmp24(atlas, atlasPath) && ok;
     ok = writePng(atlas, previews + "/card_atlas.png") && ok;
     cairo_surface_t* half = scaledCopy(atlas, 0.5);
     ok = writePng(half, previews + "/card_atlas_half.png") && ok;
     cairo_surface_destroy(half);
+    cairo_surface_t* courts = courtsSheet(atlas);
+    ok = writePng(courts, previews + "/courts.png") && ok;
+    cairo_surface_destroy(courts);
     cairo_surface_destroy(atlas);
-
-    ok = writeIcons(icons) && ok;
     return ok ? 0 : 1;
 }
