@@ -1,212 +1,233 @@
-// Jack (B), queen (D) and king (K): a framed panel, double-ended like a
-// printed court card, with an emblem of the rank in each half: a cap with a
-// feather, a flower, a crown.
-#include <cmath>
-#include <initializer_list>
-#include <tuple>
-#include <utility>
-
+// Jack (B), queen (D) and king (K): a double-ended figure in a thin frame
+// between the corner indices, the upper half turned by 180° onto the lower
+// as on a printed court card, the suit sign beside each head.
 #include "CardArt.h"
+#include "Figure.h"
 #include "Palette.h"
 #include "SuitShapes.h"
 
 namespace {
 
-constexpr double panelLeft = 37, panelTop = 10;
-constexpr double panelRight = cellWidth - panelLeft, panelBottom = cellHeight - panelTop;
-// Where each half's emblem and small suit sit (the lower half is turned).
-constexpr double emblemX = 80, emblemY = 56, emblemScale = 1.2;
-constexpr double halfSuitX = 55, halfSuitY = 103;
+// The frame, in cell units: between the corner index on the left (which
+// ends at x 31) and its turned twin on the right, over the card's height.
+constexpr double frameLeft = 37, frameTop = 10;
+constexpr double frameRight = cellWidth - frameLeft, frameBottom = cellHeight - frameTop;
+constexpr double frameWidth = 1.4;
+// The cut between the two ends runs across the card's centre, falling
+// slightly to the left.
+constexpr double cutDrop = 6;
+// The face of the upper figure, and how much larger than their own units the
+// figures are drawn, to fill the frame.
+constexpr Pt faceCentre{80, 52};
+constexpr double figureScale = 1.2;
+// The suit sign stands in an upper corner of the frame beside the head, on
+// the side the figure holds nothing on.
+constexpr double suitSignInset = 12, suitSignY = 23, suitSignSize = 8;
+constexpr double cutWidth = 1.2;
 
-void outlined(cairo_t* cr, Rgb fill, Rgb line, double width)
+constexpr Tones redCloth{suitRed, redShade};
+constexpr Tones blackCloth{suitBlack, blackShade};
+constexpr Tones goldCloth{gold, goldShade};
+constexpr Tones blueCloth{royalBlue, royalBlueShade};
+constexpr Tones greenCloth{leafGreen, leafGreenShade};
+constexpr Tones whiteCloth{lace, laceShade};
+
+constexpr Tones greyHair{hairGrey, hairGreyShade};
+constexpr Tones blondHair{hairBlond, hairBlondShade};
+constexpr Tones brownHair{hairBrown, hairBrownShade};
+constexpr Tones auburnHair{hairAuburn, hairAuburnShade};
+constexpr Tones blackHair{hairBlack, hairBlackShade};
+
+// The arm's pose for each way of holding: a shaft raised beside the head,
+// a flower or an orb held before the chest. Poses are given for the right
+// hand and mirrored for the left.
+struct Pose {
+    Pt hand, elbow;
+};
+constexpr Pose raised{{26, 14}, {46, 44}};
+// A lance keeps room for its pennant between the shaft and the frame.
+constexpr Pose raisedLance{{22, 14}, {44, 44}};
+constexpr Pose atChest{{15, 32}, {46, 50}};
+
+// Each suit dresses its court in its own colours: the robe in the suit's
+// colour, the lining and the tunic in two of gold, blue and green.
+struct SuitColours {
+    Tones mantle, lining, tunic;
+    Rgb pattern;  // the motifs on the robes of kings and queens
+};
+
+constexpr SuitColours suitColours[4] = {
+    {blackCloth, blueCloth, goldCloth, goldShade},
+    {redCloth, goldCloth, blueCloth, gold},
+    {redCloth, blueCloth, goldCloth, gold},
+    {blackCloth, greenCloth, goldCloth, leafGreen},
+};
+
+// The grid of the robe's motifs, and of the tunic's finer ones.
+constexpr double kingMotifStep = 12, motifStep = 11, tunicMotifStep = 5;
+
+// What sets the court figures of one suit apart, rank by rank.
+struct KingLook {
+    Tones hair;
+    Rgb eyes;
+    Beard beard;
+    CrownStyle crown;
+    Held held;
+    Pose pose;
+    int side;
+    Motif mantle, tunic;
+};
+
+struct QueenLook {
+    Tones hair;
+    Rgb eyes;
+    Tones veil;
+    Held flower;
+    int side;
+};
+
+struct JackLook {
+    Tones hair;
+    Rgb eyes;
+    Tones cap;
+    Rgb plume;
+    Held held;
+    Pose pose;
+    int side;
+};
+
+// Spades, hearts, diamonds, clubs.
+constexpr KingLook kings[4] = {
+    {greyHair, eyeBlue, Beard::full, CrownStyle::fleurons, Held::sword, raised, -1, Motif::dots,
+     Motif::lattice},
+    {brownHair, eyeBrown, Beard::full, CrownStyle::points, Held::sceptre, raised, 1,
+     Motif::quatrefoils, Motif::lattice},
+    {auburnHair, eyeBlue, Beard::pointed, CrownStyle::arches, Held::halberd, raised, -1,
+     Motif::dots, Motif::chevrons},
+    {blackHair, eyeBrown, Beard::forked, CrownStyle::points, Held::orb, atChest, 1,
+     Motif::quatrefoils, Motif::lattice},
+};
+
+constexpr QueenLook queens[4] = {
+    {brownHair, eyeBrown, whiteCloth, Held::lily, 1},
+    {blondHair, eyeBlue, whiteCloth, Held::rose, 1},
+    {auburnHair, eyeBrown, goldCloth, Held::tulip, -1},
+    {blackHair, eyeBlue, blueCloth, Held::cornflower, 1},
+};
+
+constexpr JackLook jacks[4] = {
+    {blackHair, eyeBrown, blueCloth, lace, Held::halberd, raised, 1},
+    {blondHair, eyeBlue, redCloth, lace, Held::quill, raised, 1},
+    {brownHair, eyeBlue, blueCloth, gold, Held::sword, raised, -1},
+    {auburnHair, eyeBrown, greenCloth, lace, Held::lance, raisedLance, 1},
+};
+
+// The jacks' robes are quieter: their motif in the robe's own shadow tone.
+DressDesign dressOf(int suit, Court court, Motif mantle, Motif tunic)
 {
-    setColour(cr, fill);
-    cairo_fill_preserve(cr);
-    setColour(cr, line);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
+    const SuitColours& c = suitColours[suit];
+    const Pattern onMantle{mantle, court == Court::jack ? c.mantle.shade : c.pattern,
+                           court == Court::king ? kingMotifStep : motifStep};
+    return {c.mantle, c.lining, c.tunic, onMantle, {tunic, c.tunic.shade, tunicMotifStep}};
 }
 
-// Each emblem is drawn about the origin, within ±32 across and ±26 down.
-
-void crown(cairo_t* cr, int suit)
+HeldDesign holding(Held what, Pose pose, int side)
 {
-    const Rgb velvet = suitColour(suit);
-    cairo_move_to(cr, -25, 6);
-    cairo_line_to(cr, -30, -15);
-    cairo_line_to(cr, -13, -3);
-    cairo_line_to(cr, 0, -21);
-    cairo_line_to(cr, 13, -3);
-    cairo_line_to(cr, 30, -15);
-    cairo_line_to(cr, 25, 6);
+    return {what, side, {side * pose.hand.x, pose.hand.y}, {side * pose.elbow.x, pose.elbow.y}};
+}
+
+FigureDesign designOf(int suit, int rank)
+{
+    if (rank == 13) {
+        const KingLook& k = kings[suit];
+        return {{Court::king, k.hair, k.eyes, k.beard, k.crown, {}, {}},
+                dressOf(suit, Court::king, k.mantle, k.tunic),
+                holding(k.held, k.pose, k.side)};
+    }
+    if (rank == 12) {
+        const QueenLook& q = queens[suit];
+        return {{Court::queen, q.hair, q.eyes, {}, {}, q.veil, {}},
+                dressOf(suit, Court::queen, Motif::dots, Motif::stripes),
+                holding(q.flower, atChest, q.side)};
+    }
+    const JackLook& j = jacks[suit];
+    return {{Court::jack, j.hair, j.eyes, {}, {}, j.cap, j.plume},
+            dressOf(suit, Court::jack, Motif::lattice, Motif::none),
+            holding(j.held, j.pose, j.side)};
+}
+
+void framePath(cairo_t* cr)
+{
+    cairo_rectangle(cr, frameLeft, frameTop, frameRight - frameLeft, frameBottom - frameTop);
+}
+
+// The upper end's share of the frame: everything above the cut.
+void upperHalfPath(cairo_t* cr)
+{
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, cellWidth, 0);
+    cairo_line_to(cr, cellWidth, cellHeight / 2.0 - cutDrop);
+    cairo_line_to(cr, 0, cellHeight / 2.0 + cutDrop);
     cairo_close_path(cr);
-    outlined(cr, gold, goldDark, 1.2);
-    cairo_move_to(cr, -20, 5);
-    cairo_line_to(cr, -23, -7);
-    cairo_line_to(cr, -12, 2);
-    cairo_line_to(cr, 0, -12);
-    cairo_line_to(cr, 12, 2);
-    cairo_line_to(cr, 23, -7);
-    cairo_line_to(cr, 20, 5);
-    cairo_close_path(cr);
-    setColour(cr, velvet);
-    cairo_fill(cr);
-
-    cairo_rectangle(cr, -27, 5, 54, 12);
-    outlined(cr, gold, goldDark, 1.2);
-    for (double x : {-15.0, 0.0, 15.0}) {
-        cairo_save(cr);
-        cairo_translate(cr, x, 11);
-        cairo_scale(cr, 4, 3.2);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-        cairo_restore(cr);
-        setColour(cr, velvet);
-        cairo_fill(cr);
-    }
-    for (auto [x, y, r] : {std::tuple{-30.0, -15.0, 3.6}, {30.0, -15.0, 3.6}, {0.0, -21.0, 4.2}}) {
-        cairo_arc(cr, x, y, r, 0, 2 * M_PI);
-        outlined(cr, velvet, goldDark, 0.8);
-    }
-    // Ermine under the band.
-    cairo_rectangle(cr, -27, 17, 54, 6);
-    outlined(cr, ivory, goldDark, 1);
-    setColour(cr, suitBlack);
-    for (double x = -22; x <= 22; x += 8.8) {
-        cairo_arc(cr, x, 20, 1.2, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
 }
 
-void flower(cairo_t* cr, int suit)
+void drawEnd(cairo_t* cr, const FigureDesign& design, int suit)
 {
-    cairo_move_to(cr, 0, 25);
-    cairo_curve_to(cr, -3, 14, 3, 6, 0, -4);
-    setColour(cr, leafGreen);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
-    cairo_move_to(cr, -1, 17);
-    cairo_curve_to(cr, -8, 8, -18, 10, -24, 4);
-    cairo_curve_to(cr, -17, 17, -8, 19, -1, 17);
-    cairo_move_to(cr, 1, 12);
-    cairo_curve_to(cr, 8, 3, 18, 5, 24, -1);
-    cairo_curve_to(cr, 17, 12, 8, 14, 1, 12);
-    cairo_fill(cr);
-
-    constexpr double headY = -9;
-    for (int i = 0; i < 5; ++i) {
-        const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-        cairo_arc(cr, 10 * std::cos(a), headY + 10 * std::sin(a), 9, 0, 2 * M_PI);
-        outlined(cr, suitColour(suit), ivory, 1.2);
-    }
-    cairo_arc(cr, 0, headY, 6.5, 0, 2 * M_PI);
-    outlined(cr, gold, goldDark, 1.2);
-    setColour(cr, goldDark);
-    for (int i = 0; i < 5; ++i) {
-        const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-        cairo_arc(cr, 3 * std::cos(a), headY + 3 * std::sin(a), 1, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-}
-
-// A point of the cubic Bézier curve p0 … p3 at t.
-std::pair<double, double> bezier(const double (&p)[4][2], double t)
-{
-    const double u = 1 - t;
-    const double w[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
-    double x = 0, y = 0;
-    for (int i = 0; i < 4; ++i)
-        x += w[i] * p[i][0], y += w[i] * p[i][1];
-    return {x, y};
-}
-
-void capAndFeather(cairo_t* cr, int suit)
-{
-    const Rgb cloth = suitColour(suit);
-    // The plume first: tucked behind the cap, it rises and sweeps back.
-    constexpr double quill[4][2] = {{6, -2}, {2, -20}, {12, -31}, {32, -32}};
-    cairo_move_to(cr, 1, -2);
-    cairo_curve_to(cr, -10, -24, 8, -38, 32, -32);
-    cairo_curve_to(cr, 20, -26, 13, -16, 13, -2);
-    cairo_close_path(cr);
-    outlined(cr, gold, goldDark, 1.1);
-    cairo_move_to(cr, quill[0][0], quill[0][1]);
-    cairo_curve_to(cr, quill[1][0], quill[1][1], quill[2][0], quill[2][1], quill[3][0],
-                   quill[3][1]);
-    setColour(cr, goldDark);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    for (int i = 2; i < 8; ++i) {
-        const auto [x, y] = bezier(quill, i / 9.0);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x - 3.5, y - 4);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + 4, y + 2);
-    }
-    cairo_set_line_width(cr, 0.8);
-    cairo_stroke(cr);
-
-    // The brim, then the soft crown of the cap above its jewelled band.
     cairo_save(cr);
-    cairo_translate(cr, 0, 7);
-    cairo_scale(cr, 31, 7);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    outlined(cr, cloth, suitBlack, 1);
-    cairo_move_to(cr, -21, 3);
-    cairo_curve_to(cr, -27, -9, -14, -18, 0, -17);
-    cairo_curve_to(cr, 16, -18, 27, -9, 21, 3);
-    cairo_close_path(cr);
-    outlined(cr, cloth, suitBlack, 1);
-    cairo_move_to(cr, -14, -8);
-    cairo_curve_to(cr, -10, -13, -4, -14, 2, -14);
-    setColour(cr, ivory);
-    cairo_set_line_width(cr, 1.4);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, -22, -2, 44, 7);
-    outlined(cr, gold, goldDark, 1.1);
-    setColour(cr, cloth);
-    for (double x = -14; x <= 14.5; x += 9.33) {
-        cairo_arc(cr, x, 1.5, 1.9, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-}
-
-void drawHalf(cairo_t* cr, int suit, int rank)
-{
-    drawSuit(cr, suit, halfSuitX, halfSuitY, 10.5);
-    cairo_save(cr);
-    cairo_translate(cr, emblemX, emblemY);
-    cairo_scale(cr, emblemScale, emblemScale);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_new_path(cr);
-    if (rank == 11)
-        capAndFeather(cr, suit);
-    else if (rank == 12)
-        flower(cr, suit);
-    else
-        crown(cr, suit);
+    framePath(cr);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    upperHalfPath(cr);
+    cairo_clip(cr);
+    cairo_translate(cr, faceCentre.x, faceCentre.y);
+    cairo_scale(cr, figureScale, figureScale);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    drawFigure(cr, design, suit);
     cairo_restore(cr);
+    const double signX =
+        design.held.side > 0 ? frameLeft + suitSignInset : frameRight - suitSignInset;
+    drawSuit(cr, suit, signX, suitSignY, suitSignSize);
 }
 
 }  // namespace
 
+void drawFigure(cairo_t* cr, const FigureDesign& design, int suit)
+{
+    const HeadDesign& head = design.head;
+    if (head.court == Court::queen)
+        drawVeil(cr, head);
+    drawHairBehind(cr, head);
+    drawRobe(cr, design.dress, head.court);
+    drawNeck(cr, head.court);
+    drawCollar(cr, design.dress, head.court);
+    drawHeld(cr, design.held, suit);
+    drawArm(cr, design.held, design.dress);
+    drawFace(cr, head);
+    drawHairInFront(cr, head);
+    drawBeard(cr, head);
+    drawHeadwear(cr, head, suit);
+}
+
 void drawCourt(cairo_t* cr, int suit, int rank)
 {
+    const FigureDesign design = designOf(suit, rank);
+    cairo_new_path(cr);
+    framePath(cr);
+    setColour(cr, panelPaper);
+    cairo_fill(cr);
+    bothEnds(cr, [&] { drawEnd(cr, design, suit); });
+
     const Rgb ink = suitColour(suit);
     cairo_new_path(cr);
-    cairo_rectangle(cr, panelLeft, panelTop, panelRight - panelLeft, panelBottom - panelTop);
-    outlined(cr, panelPaper, ink, 1.6);
-    cairo_rectangle(cr, panelLeft + 3.5, panelTop + 3.5, panelRight - panelLeft - 7,
-                    panelBottom - panelTop - 7);
-    setColour(cr, gold);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    // The diagonal that parts the two ends.
-    cairo_move_to(cr, panelLeft + 3.5, cellHeight / 2.0 + 16);
-    cairo_line_to(cr, panelRight - 3.5, cellHeight / 2.0 - 16);
+    cairo_move_to(cr, frameLeft, cellHeight / 2.0 + cutDrop);
+    cairo_line_to(cr, frameRight, cellHeight / 2.0 - cutDrop);
     setColour(cr, ink);
-    cairo_set_line_width(cr, 1.2);
+    cairo_set_line_width(cr, cutWidth);
     cairo_stroke(cr);
-
-    bothEnds(cr, [&] { drawHalf(cr, suit, rank); });
+    cairo_new_path(cr);
+    framePath(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_width(cr, frameWidth);
+    cairo_stroke(cr);
 }
