@@ -34,6 +34,63 @@ constexpr double eyeSpacing = 4.8;  // from the axis to each eye's centre
 constexpr double mouthY = 9.5;
 constexpr Pt cheek{6.4, 4.6};
 
+int rankIndex(Court court) { return static_cast<int>(court); }
+
+// The hair of the jack, the queen and the king: what falls behind the face
+// (a bob, long hair, hair to the shoulders), and what lies over the forehead
+// (a fringe, hair parted in the middle, curls under the crown).
+constexpr HalfOutline hairBehind[3] = {
+    {{0, -17},
+     {{{9, -17}, {14.5, -12}, {14.5, -4}},
+      {{15, 3}, {16.5, 9}, {14, 12.5}},
+      {{11.5, 14.5}, {8.5, 12.5}, {6.5, 10}}},
+     3},
+    {{0, -17},
+     {{{9, -17}, {14, -12}, {13.5, -4}},
+      {{14, 6}, {15.5, 14}, {13.5, 21}},
+      {{9, 22}, {5, 20}, {0, 19}}},
+     3},
+    {{0, -17},
+     {{{8, -17}, {14, -13}, {14.5, -6}},
+      {{15.5, 4}, {16.5, 12}, {15, 20}},
+      {{11, 22}, {6, 21}, {0, 20}}},
+     3},
+};
+
+// The beards (full, pointed, forked): from under the lower lip round the
+// corners of the mouth up to the sideburns, then down along the jaw.
+constexpr Seg mouthCorner{{2.5, 12.4}, {4.5, 11.7}, {5.6, 10}};
+constexpr Seg cheekUp{{8, 9}, {10.5, 5}, {11.4, -2}};
+constexpr HalfOutline beards[3] = {
+    {{0, 12.4},
+     {mouthCorner, cheekUp, {{12.9, 6}, {12.6, 16}, {9, 23}}, {{6, 27}, {3, 29}, {0, 29.5}}},
+     4},
+    {{0, 12.4},
+     {mouthCorner, cheekUp, {{12.9, 6}, {11.5, 15}, {7, 22}}, {{4, 27}, {1.5, 31}, {0, 34}}},
+     4},
+    {{0, 12.4},
+     {mouthCorner,
+      cheekUp,
+      {{12.9, 6}, {12, 15}, {8.5, 23}},
+      {{6.5, 27}, {5, 30.5}, {3.8, 33}},
+      {{2.6, 30.5}, {1.2, 28.5}, {0, 28}}},
+     5},
+};
+
+constexpr HalfOutline hairInFront[3] = {
+    {{0, -16.5},
+     {{{7, -16.5}, {11.8, -12}, {11.8, -3}},
+      {{10.3, -6}, {8, -8.2}, {5, -8.5}},
+      {{3, -8.7}, {1, -9.4}, {0, -9.8}}},
+     3},
+    {{0, -16}, {{{6, -16}, {11, -12}, {11.2, -1.5}}, {{9.2, -8}, {5, -11.8}, {0, -12.3}}}, 2},
+    {{0, -14.5},
+     {{{6, -15}, {10.5, -12.5}, {11.8, -5}},
+      {{10.5, -8}, {8, -10.5}, {4, -10.8}},
+      {{2.5, -11}, {1, -11.2}, {0, -11.2}}},
+     3},
+};
+
 void facePath(cairo_t* cr, const FaceShape& f)
 {
     symmetricPath(
@@ -360,50 +417,19 @@ void cap(cairo_t* cr, const HeadDesign& head, Rgb band)
 
 void drawHairBehind(cairo_t* cr, const HeadDesign& head)
 {
-    auto shadow = [&] { rightShadow(cr, 9, 3, -20, 24); };
-    switch (head.court) {
-    case Court::king:
-        toned(
-            cr, head.hair,
-            [&] {
-                symmetricPath(cr, {0, -17},
-                              {{{8, -17}, {14, -13}, {14.5, -6}},
-                               {{15.5, 4}, {16.5, 12}, {15, 20}},
-                               {{11, 22}, {6, 21}, {0, 20}}});
-            },
-            shadow);
-        break;
-    case Court::queen:
-        toned(
-            cr, head.hair,
-            [&] {
-                symmetricPath(cr, {0, -17},
-                              {{{9, -17}, {14, -12}, {13.5, -4}},
-                               {{14, 6}, {15.5, 14}, {13.5, 21}},
-                               {{9, 22}, {5, 20}, {0, 19}}});
-            },
-            shadow);
-        break;
-    case Court::jack:
-        toned(
-            cr, head.hair,
-            [&] {
-                symmetricPath(cr, {0, -17},
-                              {{{9, -17}, {14.5, -12}, {14.5, -4}},
-                               {{15, 3}, {16.5, 9}, {14, 12.5}},
-                               {{11.5, 14.5}, {8.5, 12.5}, {6.5, 10}}});
-            },
-            shadow);
-        // The curled ends of the bob.
-        for (double side : {-1.0, 1.0}) {
-            moveTo(cr, {side * 13.5, 4});
-            cairo_curve_to(cr, side * 14.5, 8, side * 12, 11, side * 9, 10);
-            moveTo(cr, {side * 12, -2});
-            cairo_curve_to(cr, side * 13.5, 2, side * 13.5, 6, side * 12.5, 8);
-        }
-        strokeDetail(cr, head.hair.shade, detailWidth);
-        break;
+    toned(
+        cr, head.hair, [&] { symmetricPath(cr, hairBehind[rankIndex(head.court)]); },
+        [&] { rightShadow(cr, 9, 3, -20, 24); });
+    if (head.court != Court::jack)
+        return;
+    // The curled ends of the bob.
+    for (double side : {-1.0, 1.0}) {
+        moveTo(cr, {side * 13.5, 4});
+        cairo_curve_to(cr, side * 14.5, 8, side * 12, 11, side * 9, 10);
+        moveTo(cr, {side * 12, -2});
+        cairo_curve_to(cr, side * 13.5, 2, side * 13.5, 6, side * 12.5, 8);
     }
+    strokeDetail(cr, head.hair.shade, detailWidth);
 }
 
 void drawVeil(cairo_t* cr, const HeadDesign& head)
@@ -454,50 +480,23 @@ void drawFace(cairo_t* cr, const HeadDesign& head)
 
 void drawHairInFront(cairo_t* cr, const HeadDesign& head)
 {
-    auto shadow = [&] { rightShadow(cr, 6, 2, -20, 0); };
-    switch (head.court) {
-    case Court::king:
-        toned(
-            cr, head.hair,
-            [&] {
-                symmetricPath(cr, {0, -14.5},
-                              {{{6, -15}, {10.5, -12.5}, {11.8, -5}},
-                               {{10.5, -8}, {8, -10.5}, {4, -10.8}},
-                               {{2.5, -11}, {1, -11.2}, {0, -11.2}}});
-            },
-            shadow);
-        break;
-    case Court::queen:
-        toned(
-            cr, head.hair,
-            [&] {
-                symmetricPath(
-                    cr, {0, -16},
-                    {{{6, -16}, {11, -12}, {11.2, -1.5}}, {{9.2, -8}, {5, -11.8}, {0, -12.3}}});
-            },
-            shadow);
+    toned(
+        cr, head.hair, [&] { symmetricPath(cr, hairInFront[rankIndex(head.court)]); },
+        [&] { rightShadow(cr, 6, 2, -20, 0); });
+    if (head.court == Court::queen) {
+        // The parting, and the hair drawn back from it.
         for (int side : {-1, 1}) {
             moveTo(cr, {side * 1.5, -13.5});
             cairo_curve_to(cr, side * 5, -13, side * 8.5, -10, side * 10, -5);
         }
         strokeDetail(cr, head.hair.shade, detailWidth);
-        break;
-    case Court::jack:
-        toned(
-            cr, head.hair,
-            [&] {
-                symmetricPath(cr, {0, -16.5},
-                              {{{7, -16.5}, {11.8, -12}, {11.8, -3}},
-                               {{10.3, -6}, {8, -8.2}, {5, -8.5}},
-                               {{3, -8.7}, {1, -9.4}, {0, -9.8}}});
-            },
-            shadow);
+    } else if (head.court == Court::jack) {
+        // The strands of the fringe.
         for (double x : {-6.0, -2.0, 2.5, 6.5}) {
             moveTo(cr, {x * 0.8, -14});
             cairo_curve_to(cr, x * 0.9, -12, x, -10.5, x * 1.05, -9);
         }
         strokeDetail(cr, head.hair.shade, detailWidth);
-        break;
     }
 }
 
@@ -505,37 +504,8 @@ void drawBeard(cairo_t* cr, const HeadDesign& head)
 {
     if (head.court != Court::king)
         return;
-    const Pt sideburn{11.4, -2};
     toned(
-        cr, head.hair,
-        [&] {
-            const Seg mouthCorner{{2.5, 12.4}, {4.5, 11.7}, {5.6, 10}};
-            const Seg cheekUp{{8, 9}, {10.5, 5}, sideburn};
-            switch (head.beard) {
-            case Beard::full:
-                symmetricPath(cr, {0, 12.4},
-                              {mouthCorner,
-                               cheekUp,
-                               {{12.9, 6}, {12.6, 16}, {9, 23}},
-                               {{6, 27}, {3, 29}, {0, 29.5}}});
-                break;
-            case Beard::pointed:
-                symmetricPath(cr, {0, 12.4},
-                              {mouthCorner,
-                               cheekUp,
-                               {{12.9, 6}, {11.5, 15}, {7, 22}},
-                               {{4, 27}, {1.5, 31}, {0, 34}}});
-                break;
-            case Beard::forked:
-                symmetricPath(cr, {0, 12.4},
-                              {mouthCorner,
-                               cheekUp,
-                               {{12.9, 6}, {12, 15}, {8.5, 23}},
-                               {{6.5, 27}, {5, 30.5}, {3.8, 33}},
-                               {{2.6, 30.5}, {1.2, 28.5}, {0, 28}}});
-                break;
-            }
-        },
+        cr, head.hair, [&] { symmetricPath(cr, beards[static_cast<int>(head.beard)]); },
         [&] { rightShadow(cr, 5, 2, -4, 36); });
     // Strands flowing down to the chin.
     for (int side : {-1, 1}) {

@@ -245,23 +245,17 @@ void stemAndLeaves(cairo_t* cr, int side)
         },
         1.6, leafGreen);
     for (auto [y, dir] : {std::pair{-12.0, -1.0}, {-19.0, 1.0}}) {
-        const double x = s * (y < -15 ? 2.2 : 0.8);
+        const double x = s * (y < -15 ? 2.2 : 0.8), d = s * dir;
+        // A leaf from the stem to its tip; `belly` bows its upper edge, and
+        // the flatter one bounds its shaded lower half.
+        auto leaf = [&, x = x, y = y](double belly) {
+            moveTo(cr, {x, y});
+            cairo_curve_to(cr, x + d * 3, y - belly, x + d * 8, y - belly, x + d * 11, y - 5);
+            cairo_curve_to(cr, x + d * 8, y - 1, x + d * 4, y + 1, x, y);
+            cairo_close_path(cr);
+        };
         toned(
-            cr, {leafGreen, leafGreenShade},
-            [&] {
-                moveTo(cr, {x, y});
-                cairo_curve_to(cr, x + s * dir * 3, y - 6, x + s * dir * 8, y - 6, x + s * dir * 11,
-                               y - 5);
-                cairo_curve_to(cr, x + s * dir * 8, y - 1, x + s * dir * 4, y + 1, x, y);
-                cairo_close_path(cr);
-            },
-            [&] {
-                moveTo(cr, {x, y});
-                cairo_curve_to(cr, x + s * dir * 4, y - 3, x + s * dir * 8, y - 4, x + s * dir * 11,
-                               y - 5);
-                cairo_curve_to(cr, x + s * dir * 8, y - 1, x + s * dir * 4, y + 1, x, y);
-                cairo_close_path(cr);
-            });
+            cr, {leafGreen, leafGreenShade}, [&] { leaf(6); }, [&] { leaf(3.5); });
     }
 }
 

@@ -2,8 +2,8 @@
 #include "FigureKit.h"
 
 #include <cmath>
+#include <cstddef>
 #include <utility>
-#include <vector>
 
 void moveTo(cairo_t* cr, Pt p) { cairo_move_to(cr, p.x, p.y); }
 void lineTo(cairo_t* cr, Pt p) { cairo_line_to(cr, p.x, p.y); }
@@ -24,21 +24,34 @@ void ellipsePath(cairo_t* cr, Pt centre, double rx, double ry)
     cairo_set_matrix(cr, &saved);
 }
 
-void symmetricPath(cairo_t* cr, Pt start, std::initializer_list<Seg> right)
+namespace {
+
+void mirroredOutline(cairo_t* cr, Pt start, const Seg* segs, std::size_t count)
 {
     auto mirror = [](Pt p) { return Pt{-p.x, p.y}; };
-    const std::vector<Seg> segs(right);
     cairo_new_sub_path(cr);
     moveTo(cr, start);
-    for (const Seg& s : segs)
-        curveTo(cr, s);
+    for (std::size_t i = 0; i < count; ++i)
+        curveTo(cr, segs[i]);
     // Back along the left side: each segment reversed and mirrored.
-    lineTo(cr, mirror(segs.empty() ? start : segs.back().to));
-    for (std::size_t i = segs.size(); i-- > 0;) {
+    lineTo(cr, mirror(count == 0 ? start : segs[count - 1].to));
+    for (std::size_t i = count; i-- > 0;) {
         const Pt from = i == 0 ? start : segs[i - 1].to;
         curveTo(cr, {mirror(segs[i].c2), mirror(segs[i].c1), mirror(from)});
     }
     cairo_close_path(cr);
+}
+
+}  // namespace
+
+void symmetricPath(cairo_t* cr, Pt start, std::initializer_list<Seg> right)
+{
+    mirroredOutline(cr, start, right.begin(), right.size());
+}
+
+void symmetricPath(cairo_t* cr, const HalfOutline& outline)
+{
+    mirroredOutline(cr, outline.start, outline.right, static_cast<std::size_t>(outline.segments));
 }
 
 void fillAndOutline(cairo_t* cr, Rgb fill, double width)

@@ -45,6 +45,14 @@ void ellipsePath(cairo_t* cr, Pt centre, double rx, double ry);
 // `right` segments, then back along their mirror image to (−start.x, start.y).
 void symmetricPath(cairo_t* cr, Pt start, std::initializer_list<Seg> right);
 
+// Such an outline kept as data, for tables of shapes: up to five segments.
+struct HalfOutline {
+    Pt start;
+    Seg right[5];
+    int segments;
+};
+void symmetricPath(cairo_t* cr, const HalfOutline& outline);
+
 // Fills the current path and strokes it in the figure's ink.
 void fillAndOutline(cairo_t* cr, Rgb fill, double width = outlineWidth);
 // Strokes the current path as inner detail.
