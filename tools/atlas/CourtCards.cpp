@@ -89,7 +89,7 @@ struct QueenLook {
 struct JackLook {
     Tones hair;
     Rgb eyes;
-    Tones cap;
+    Tones cap, capBand;
     Rgb plume;
     Held held;
     Pose pose;
@@ -116,10 +116,10 @@ constexpr QueenLook queens[4] = {
 };
 
 constexpr JackLook jacks[4] = {
-    {blackHair, eyeBrown, blueCloth, lace, Held::halberd, raised, 1},
-    {blondHair, eyeBlue, redCloth, lace, Held::quill, raised, 1},
-    {brownHair, eyeBlue, blueCloth, gold, Held::sword, raised, -1},
-    {auburnHair, eyeBrown, greenCloth, lace, Held::lance, raisedLance, 1},
+    {blackHair, eyeBrown, blueCloth, goldCloth, lace, Held::halberd, raised, 1},
+    {blondHair, eyeBlue, redCloth, goldCloth, lace, Held::quill, raised, 1},
+    {brownHair, eyeBlue, goldCloth, redCloth, lace, Held::sword, raised, -1},
+    {auburnHair, eyeBrown, greenCloth, goldCloth, lace, Held::lance, raisedLance, 1},
 };
 
 // The jacks' robes are quieter: their motif in the robe's own shadow tone.
@@ -140,18 +140,18 @@ FigureDesign designOf(int suit, int rank)
 {
     if (rank == 13) {
         const KingLook& k = kings[suit];
-        return {{Court::king, k.hair, k.eyes, k.beard, k.crown, {}, {}},
+        return {{Court::king, k.hair, k.eyes, k.beard, k.crown, {}, {}, {}},
                 dressOf(suit, Court::king, k.mantle, k.tunic),
                 holding(k.held, k.pose, k.side)};
     }
     if (rank == 12) {
         const QueenLook& q = queens[suit];
-        return {{Court::queen, q.hair, q.eyes, {}, {}, q.veil, {}},
+        return {{Court::queen, q.hair, q.eyes, {}, {}, q.veil, {}, {}},
                 dressOf(suit, Court::queen, Motif::dots, Motif::stripes),
                 holding(q.flower, atChest, q.side)};
     }
     const JackLook& j = jacks[suit];
-    return {{Court::jack, j.hair, j.eyes, {}, {}, j.cap, j.plume},
+    return {{Court::jack, j.hair, j.eyes, {}, {}, j.cap, j.capBand, j.plume},
             dressOf(suit, Court::jack, Motif::lattice, Motif::none),
             holding(j.held, j.pose, j.side)};
 }

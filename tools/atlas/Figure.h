@@ -23,6 +23,7 @@ struct HeadDesign {
     Beard beard = Beard::full;              // kings
     CrownStyle crown = CrownStyle::points;  // kings
     Tones headCloth{};                      // the jack's cap, the queen's veil
+    Tones capBand{};                        // round the jack's cap
     Rgb plume{};                            // the feather of the jack's cap
 };
 

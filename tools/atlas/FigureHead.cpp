@@ -377,7 +377,7 @@ void feather(cairo_t* cr, Pt base, Pt tip, double width, double bend, Rgb colour
     strokeDetail(cr, figureInk, fineWidth);
 }
 
-void cap(cairo_t* cr, const HeadDesign& head, Rgb band)
+void cap(cairo_t* cr, const HeadDesign& head)
 {
     toned(
         cr, head.headCloth,
@@ -397,7 +397,7 @@ void cap(cairo_t* cr, const HeadDesign& head, Rgb band)
     // The feather, tucked into the band, arches over the cap.
     feather(cr, {13, -15}, {-14, -33}, 4.2, -6, head.plume);
     toned(
-        cr, {band, goldShade},
+        cr, head.capBand,
         [&] {
             moveTo(cr, {-16.5, -15});
             cairo_curve_to(cr, -6, -12.5, 6, -13.5, 16.5, -16.5);
@@ -545,7 +545,7 @@ void drawHeadwear(cairo_t* cr, const HeadDesign& head, int suit)
         coronet(cr, gem);
         break;
     case Court::jack:
-        cap(cr, head, gold);
+        cap(cr, head);
         break;
     }
 }
