@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "AnalyseBoard.h"
+#include "LostStore.h"
 #include "PositionTable.h"
 #include "Solitaire.h"
 
@@ -42,6 +43,7 @@ namespace sol {
 namespace {
 
 using namespace analysis;
+using LostStore = LostPositionsAccess::Store;
 
 // The work limit of the first pass, how much each pass may do more than the
 // one before, and the spread of the random part of later passes' move
@@ -54,20 +56,23 @@ constexpr int orderNoise = 600;
 // a pass runs without a work limit.
 constexpr int lastPass = 126;
 
-// The canonical key of a position, exact within one analysis (in which the
-// cards below each column's run and the talon's order are fixed):
+// The canonical key of a position. It names the cards below each column's
+// run only by their number and the talon's cards only as a set, so it is
+// exact among the positions of one game: there the covered cards of a column
+// are always the first ones the deal put there, and the talon keeps the
+// dealt stock's order (draws and turnovers never change it, only taking a
+// card out does). The layout:
 //  - 2 bits per card: 0 not in a tableau run, 1 or 2 lying on the lower or
 //    the higher suit of the other colour, 3 at the bottom of a run;
 //  - 4 bits per foundation height; 6 bits of the waste (below);
-//  - per column that had covered cards when the analysis began: how many are
-//    left (in as many bits as the first count needs), and which run lies on
-//    them, as its place among all runs' bottom cards (3 bits: 7 runs at most).
+//  - per column, 9 bits: how many covered cards are left (6 bits), and which
+//    run lies on them, as its place among all runs' bottom cards (3 bits: 7
+//    runs at most).
 // Foundation and covered cards follow from the heights and counts, so every
-// card left with code 0 is in the talon, whose order is fixed. The columns
-// without covered cards appear only as their runs, so swapping two of them
-// gives the same key. With 52 cards the column fields take at most 46 bits, so
-// the key needs at most 104 + 16 + 6 + 46 = 172 bits. Keys are stored and
-// compared whole, so no verdict rests on a hash.
+// card left with code 0 is in the talon. The columns without covered cards
+// appear only as their runs, so swapping two of them gives the same key. In
+// all 104 + 16 + 6 + 63 = 189 bits; keys are stored and compared whole, so
+// no verdict rests on a hash.
 //
 // The waste: draws lead from waste size w to w + drawCount (at most the
 // talon's size n) and from n back to 0, so the sizes 0, drawCount,
@@ -101,18 +106,13 @@ PositionKey keyOf(const Board& b)
     shape |= static_cast<std::uint64_t>(inCycle ? 0 : w) << 56;
 
     std::uint64_t rest = 0;
-    int at = 0;
     for (int j = 0; j < columnCount; ++j) {
-        const int width = b.coveredWidth[static_cast<std::size_t>(j)];
-        if (width == 0)
-            continue;
         const Column& c = b.column(j);
-        if (c.hidden > 0) {
-            const auto place =
-                static_cast<std::uint64_t>(std::popcount(bottoms & (cardBit(c.at(c.hidden)) - 1)));
-            rest |= (static_cast<std::uint64_t>(c.hidden) | place << width) << at;
-        }
-        at += width + 3;
+        if (c.hidden == 0)
+            continue;
+        const auto place =
+            static_cast<std::uint64_t>(std::popcount(bottoms & (cardBit(c.at(c.hidden)) - 1)));
+        rest |= (static_cast<std::uint64_t>(c.hidden) | place << 6) << (9 * j);
     }
     return {codes[0], shape, rest};
 }
@@ -279,7 +279,10 @@ struct Recent {
 
 class Search {
 public:
-    Search(const Board& board, const Budget& budget) : board_(board), start_(board), budget_(budget)
+    // `lost`, if any, holds positions of this game proven lost before; the
+    // search takes them as proven, and offers back its own (keptProofs).
+    Search(const Board& board, const Budget& budget, LostStore* lost)
+        : board_(board), start_(board), budget_(budget), lost_(lost)
     {
     }
 
@@ -308,6 +311,8 @@ public:
         const auto root = table_.insert(keyOf(board_), budget_.positions);
         if (root.entry == PositionTable::none)
             return Verdict::unknown;  // a budget of nothing
+        if (root.added && provenBefore(keyOf(board_)))
+            table_.mark(root.entry) = deadMark;
         if (dead(root.entry))
             return Verdict::lost;
         frames_.push_back({});
@@ -353,7 +358,7 @@ public:
                 takeBack(move, autoBegin);
                 continue;
             }
-            if (mayBlock(move) && hopeless(board_)) {
+            if (found.added && ((mayBlock(move) && hopeless(board_)) || provenBefore(key))) {
                 table_.mark(found.entry) = deadMark;
                 takeBack(move, autoBegin);
                 continue;
@@ -388,6 +393,20 @@ public:
     }
 
     std::uint64_t positions() const { return table_.size(); }
+
+    // The positions proven lost whose proofs took the most work, most first:
+    // the ones worth keeping for the next analysis.
+    std::vector<PositionKey> keptProofs()
+    {
+        std::sort(proofs_.begin(), proofs_.end(), [](const Proof& a, const Proof& b) {
+            return a.work != b.work ? a.work > b.work : a.entry < b.entry;
+        });
+        std::vector<PositionKey> keys;
+        keys.reserve(proofs_.size());
+        for (const Proof& p : proofs_)
+            keys.push_back(table_.key(p.entry));
+        return keys;
+    }
     const std::vector<Move>& line() const { return line_; }
 
 private:
@@ -408,6 +427,31 @@ private:
     };
 
     bool dead(std::uint64_t entry) const { return (table_.mark(entry) & deadMark) != 0; }
+
+    bool provenBefore(const PositionKey& key) const
+    {
+        return lost_ != nullptr && lost_->contains(key);
+    }
+
+    // A component proven lost, for the store: its positions with the work
+    // their proof took, the largest kept. Small proofs are cheaper to find
+    // again than to keep.
+    void offerProof(std::uint64_t entry, std::uint32_t work)
+    {
+        constexpr std::uint32_t leastWork = 16;
+        constexpr std::size_t kept = LostStore::capacity / 2;
+        if (lost_ == nullptr || work < leastWork)
+            return;
+        const auto lighter = [](const Proof& a, const Proof& b) { return a.work > b.work; };
+        if (proofs_.size() == kept) {
+            if (proofs_.front().work >= work)
+                return;
+            std::pop_heap(proofs_.begin(), proofs_.end(), lighter);
+            proofs_.pop_back();
+        }
+        proofs_.push_back({work, static_cast<std::uint32_t>(entry)});
+        std::push_heap(proofs_.begin(), proofs_.end(), lighter);
+    }
     bool seenInPass(std::uint64_t entry) const { return table_.mark(entry) == pass_; }
 
     void enter(Frame& frame, std::uint64_t entry)
@@ -434,11 +478,15 @@ private:
     {
         const Frame frame = frames_.back();
         if (frame.low == frame.order) {
+            // The start itself is always worth keeping: it may be asked again.
+            const std::uint32_t work =
+                frames_.size() == 1 ? ~std::uint32_t{0} : nextOrder_ - frame.order;
             std::uint64_t entry;
             do {
                 entry = open_.back();
                 open_.pop_back();
                 table_.mark(entry) = deadMark;
+                offerProof(entry, work);
             } while (entry != frame.entry);
         }
         frames_.pop_back();
@@ -765,6 +813,12 @@ private:
     // Entered in this pass and not yet done (entry numbers stay below 2^32).
     std::vector<std::uint32_t> open_;
     std::vector<Move> line_;
+    LostStore* lost_;
+    struct Proof {
+        std::uint32_t work;
+        std::uint32_t entry;
+    };
+    std::vector<Proof> proofs_;  // a heap, the least work on top
     std::uint64_t seed_ = 0;
     std::uint8_t pass_ = 0;
     std::uint32_t nextOrder_ = 0;
@@ -839,7 +893,6 @@ Load load(const Game& game, Board& b)
                buildsOn(column.at(i), column.at(i - 1)))
             --i;
         column.hidden = i;
-        b.coveredWidth[static_cast<std::size_t>(j)] = std::bit_width(static_cast<unsigned>(i));
     }
     if (total < deck || frozen)
         return Load::lost;
@@ -1046,7 +1099,13 @@ Analysis analyse(const Game& game, const Budget& budget)
 
     // Passes with growing work limits; the first plays in the dealer's walk's
     // order, the others in the search's own order, varied.
-    Search search(board, budget);
+    LostStore* lost = nullptr;
+    if (budget.lost != nullptr) {
+        LostStore& store = LostPositionsAccess::store(*budget.lost);
+        if (store.adopt(board))
+            lost = &store;
+    }
+    Search search(board, budget, lost);
     double work = firstPassWork;
     for (int number = 1;; ++number, work *= passGrowth) {
         const bool last = number == lastPass;
@@ -1059,6 +1118,8 @@ Analysis analyse(const Game& game, const Budget& budget)
             break;
     }
     result.positions = search.positions();
+    if (lost != nullptr)
+        lost->add(search.keptProofs());
     if (result.verdict == Verdict::winnable) {
         if (writeLine(game, search.line(), result.line)) {
             shorten(game, result.line);

@@ -139,9 +139,6 @@ struct Board {
     int talonSize = 0;
     int wasteSize = 0;  // how many of the talon's cards lie on the waste
     int drawCount = 1;
-    // Bits of a column's covered count in the key: enough for the count the
-    // analysis began with, which only falls.
-    std::array<int, columnCount> coveredWidth{};
     // Cards that were face up when the analysis began: only in a state built
     // by hand can such a card lie below the run, and when it is uncovered it
     // may continue the run.

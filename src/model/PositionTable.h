@@ -15,6 +15,16 @@ namespace sol {
 // A canonical position in 189 bits (see Analyse.cpp for the layout).
 using PositionKey = std::array<std::uint64_t, 3>;
 
+inline std::uint64_t positionHash(const PositionKey& key)
+{
+    std::uint64_t h = key[0] * 0x9e3779b97f4a7c15ull;
+    h ^= (key[1] + (h >> 29)) * 0xbf58476d1ce4e5b9ull;
+    h ^= (key[2] + (h >> 31)) * 0x94d049bb133111ebull;
+    h ^= h >> 32;
+    h *= 0xd6e8feb86659fd93ull;
+    return h ^ (h >> 28);
+}
+
 class PositionTable {
 public:
     static constexpr std::uint64_t none = ~std::uint64_t{0};
@@ -86,6 +96,8 @@ public:
 
     std::uint64_t size() const { return count_; }
 
+    const PositionKey& key(std::uint64_t n) const { return entry(n); }
+
     // Bytes held by the index and the arena.
     std::size_t bytes() const
     {
@@ -101,15 +113,7 @@ private:
     static constexpr int chunkBits = 15;
     static constexpr std::size_t chunkSize = std::size_t{1} << chunkBits;
 
-    static std::uint64_t hash(const PositionKey& key)
-    {
-        std::uint64_t h = key[0] * 0x9e3779b97f4a7c15ull;
-        h ^= (key[1] + (h >> 29)) * 0xbf58476d1ce4e5b9ull;
-        h ^= (key[2] + (h >> 31)) * 0x94d049bb133111ebull;
-        h ^= h >> 32;
-        h *= 0xd6e8feb86659fd93ull;
-        return h ^ (h >> 28);
-    }
+    static std::uint64_t hash(const PositionKey& key) { return positionHash(key); }
 
     struct Chunk {
         std::unique_ptr<PositionKey[]> keys;

@@ -406,6 +406,104 @@ INSTANTIATE_TEST_SUITE_P(
                     std::tuple{Source::mostlyUp, 1, 5u}, std::tuple{Source::mostlyUp, 3, 6u},
                     std::tuple{Source::mostlyUp, 3, 7u}, std::tuple{Source::mostlyUp, 3, 8u}));
 
+// --- Proofs kept across analyses ------------------------------------------------
+
+// Dealt games played on with random legal actions, "still winnable?" asked
+// after each as a careless player would ask it: once with a store of lost
+// positions kept for the game, once without. The store may only save work.
+TEST(LostPositions, KeptProofsChangeNoVerdict)
+{
+    std::mt19937 rng(23);
+    sol::LostPositions lost;
+    int lostSeen = 0;
+    int savedWork = 0;
+    for (int g = 0; g < 8; ++g) {
+        Game game;
+        game.drawCount = 1 + 2 * (g % 2);
+        game.deal(static_cast<unsigned>(100 + g), 64);
+        // Every other game keeps the store of the game before: it must
+        // notice the other cards and start afresh.
+        if (g % 4 == 0)
+            lost.clear();
+        std::vector<Game> positions;
+        for (int k = 0; k < 60; ++k) {
+            randomAction(game, rng);
+            positions.push_back(game);
+        }
+        // Forwards through the game, then back again, as going back to the
+        // last winnable position asks.
+        for (int k = 0; k < 120; ++k) {
+            const Game& p = positions[static_cast<std::size_t>(k < 60 ? k : 119 - k)];
+            const std::string where =
+                "game " + std::to_string(g) + ", question " + std::to_string(k);
+            const Analysis alone = sol::analyse(p, Budget{200000});
+            const Analysis kept = sol::analyse(p, Budget{200000, nullptr, &lost});
+            if (alone.verdict != Verdict::unknown && kept.verdict != Verdict::unknown) {
+                ASSERT_EQ(kept.verdict, alone.verdict) << where;
+            }
+            if (kept.verdict == Verdict::winnable)
+                expectLineWins(p, kept, where);
+            lostSeen += alone.verdict == Verdict::lost ? 1 : 0;
+            savedWork += kept.positions < alone.positions ? 1 : 0;
+        }
+        EXPECT_LE(lost.size(), std::size_t{1} << 17);
+    }
+    // The games do get lost, and the kept proofs do shorten searches.
+    EXPECT_GE(lostSeen, 40);
+    EXPECT_GE(savedWork, 20);
+}
+
+TEST(LostPositions, ALostPositionAskedAgainIsAnsweredAtOnce)
+{
+    // A random deal, not filtered by the dealer, that is lost after a search
+    // of some size.
+    std::mt19937 rng(5);
+    Game game;
+    Analysis first;
+    for (int k = 0; first.verdict != Verdict::lost || first.positions < 1000; ++k) {
+        ASSERT_LT(k, 300) << "no lost deal with a large enough proof";
+        Pile deck = orderedDeck();
+        std::shuffle(deck.begin(), deck.end(), rng);
+        game.drawCount = 1 + 2 * (k % 2);
+        GameTestAccess::layout(game, deck);
+        first = sol::analyse(game, Budget{300000});
+    }
+    sol::LostPositions lost;
+    const Budget keeping{Budget{}.positions, nullptr, &lost};
+    EXPECT_EQ(sol::analyse(game, keeping).positions, first.positions);
+    EXPECT_GT(lost.size(), 0u);
+    const Analysis again = sol::analyse(game, keeping);
+    EXPECT_EQ(again.verdict, Verdict::lost);
+    EXPECT_EQ(again.positions, 1u);
+    lost.clear();
+    EXPECT_EQ(lost.size(), 0u);
+    EXPECT_EQ(sol::analyse(game, keeping).positions, first.positions);
+}
+
+// The store knows which cards its keys were made with: a position that has
+// the same cards in the same places but another order of the talon is
+// another position.
+TEST(LostPositions, AnotherTalonOrderIsAnotherPosition)
+{
+    const std::vector<Built> built = builtPositions();
+    const Game shownForEver =
+        std::find_if(built.begin(), built.end(), [](const Built& b) {
+            return std::string(b.name) == "a stock that shows the same cards for ever";
+        })->game;
+    Game reversed = shownForEver;
+    Pile& waste = reversed.state.piles[sol::waste];
+    std::reverse(waste.begin(), waste.end());
+
+    ASSERT_EQ(sol::analyse(reversed).verdict, Verdict::winnable);
+    sol::LostPositions lost;
+    const Budget keeping{Budget{}.positions, nullptr, &lost};
+    ASSERT_EQ(sol::analyse(shownForEver, keeping).verdict, Verdict::lost);
+    ASSERT_EQ(sol::analyse(shownForEver, keeping).positions, 1u);
+    EXPECT_EQ(sol::analyse(reversed, keeping).verdict, Verdict::winnable);
+    // And the store, now of the other talon, forgot the first position.
+    EXPECT_EQ(sol::analyse(shownForEver, keeping).verdict, Verdict::lost);
+}
+
 // --- Budgets, cancelling, determinism and threads -------------------------------
 
 // A few positions of each verdict: dealt starts, positions built to be lost,
