@@ -1,20 +1,31 @@
-// The complete analysis on three sets of positions: the starts of random
-// deals of each draw count (dealt without the dealer's filter) and positions
-// of random legal play from dealt games. Each position is analysed once at
-// the default budget and timed alone; the summary gives the verdicts' shares,
-// median, p99 and worst time, positions per second and the analysis's peak
-// heap (its own allocations, counted by the operator new below).
+// The complete analysis as the play help asks for it. Fixed sets, the same
+// positions in every run, each answer timed alone on one thread:
+//  - random deals of each draw count (dealt without the dealer's filter) and
+//    positions of random legal play from dealt games, at the default budget;
+//  - the careless player: dealt games of both draw counts played with random
+//    legal actions, "still winnable?" asked after every action (one store of
+//    lost positions per game, as the game keeps it), until the answer is
+//    "lost" or 150 actions pass;
+//  - the way back: those of the games that were lost, played on at random
+//    to 80 actions, then the last winnable position found as Backspace
+//    finds it;
+//  - games played by hints alone: from the deal, the analysis's line played
+//    step by step, as H-pairs and the finisher play it.
+// Per set: verdicts, median, p99 and worst time, unknowns, positions per
+// second, and the resident memory: its peak above the start of the set and
+// what of it is still held after the set.
 //
-//   analyse_bench [--analyse_deals=N] [--analyse_midgame=N] [benchmark flags]
+//   analyse_bench [--analyse_deals=N] [--analyse_midgame=N] [--analyse_careless=N]
+//                 [--analyse_hints=N] [benchmark flags]
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
+#include <fstream>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -23,71 +34,65 @@
 #include "Solitaire.h"
 #include "TestAccess.h"
 
-// Every allocation of the program passes here, so the bytes live at any
-// moment and their high-water mark are known exactly.
-namespace {
-std::atomic<std::size_t> liveBytes{0};
-std::atomic<std::size_t> peakBytes{0};
-
-void* allocate(std::size_t size)
-{
-    void* p = std::malloc(size == 0 ? 1 : size);
-    if (p == nullptr)
-        throw std::bad_alloc();
-    const std::size_t now = liveBytes += malloc_usable_size(p);
-    std::size_t peak = peakBytes.load(std::memory_order_relaxed);
-    while (now > peak && !peakBytes.compare_exchange_weak(peak, now))
-        ;
-    return p;
-}
-
-void release(void* p) noexcept
-{
-    if (p == nullptr)
-        return;
-    liveBytes -= malloc_usable_size(p);
-    std::free(p);
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
-
 namespace {
 
 int dealsPerDrawCount = 1000;
 int midgamePositions = 2000;
+int carelessGames = 200;  // half of them with each draw count
+int hintSeeds = 200;      // seeds 1-N, each with both draw counts
 
-struct Result {
+constexpr int carelessActions = 150;
+constexpr int wayBackDepth = 80;
+
+// The process's resident memory in KiB, now and at its peak since the last
+// reset of the peak.
+long statusKiB(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field, 0) == 0)
+            return std::atol(line.c_str() + std::string(field).size());
+    return 0;
+}
+long residentKiB() { return statusKiB("VmRSS:"); }
+long peakKiB() { return statusKiB("VmHWM:"); }
+void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double now()
+{
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Answer {
     sol::Verdict verdict;
     double ms;
     std::uint64_t positions;
-    std::size_t peakBytes;  // above what was live before the call
 };
 
 struct Set {
     std::string name;
-    std::vector<Result> results;
-    std::size_t heldAfter = 0;  // bytes still live after the last call, beyond before the first
+    std::string unit = "answer";
+    std::vector<Answer> answers;
+    long residentBefore = 0;  // KiB
+    long peakAbove = 0;
+    long heldAfter = 0;
+    std::vector<std::string> notes;  // lines of the set's own figures
 };
 
 std::vector<Set> sets;
 
-Result analyseOne(const sol::Game& game)
+Answer timed(const sol::Game& game, const sol::Budget& budget = {}, sol::Analysis* kept = nullptr)
 {
-    using clock = std::chrono::steady_clock;
-    const std::size_t before = liveBytes.load();
-    peakBytes = before;
-    const auto begin = clock::now();
-    const sol::Analysis analysis = sol::analyse(game);
-    const auto end = clock::now();
+    const double begin = now();
+    sol::Analysis analysis = sol::analyse(game, budget);
+    const double end = now();
     benchmark::DoNotOptimize(analysis.line.data());
-    return {analysis.verdict, std::chrono::duration<double, std::milli>(end - begin).count(),
-            analysis.positions, peakBytes.load() - before};
+    const Answer answer{analysis.verdict, end - begin, analysis.positions};
+    if (kept != nullptr)
+        *kept = std::move(analysis);
+    return answer;
 }
 
 // A random permutation of the deck, laid out as the dealer lays one out, but
@@ -106,92 +111,346 @@ sol::Game randomDeal(std::mt19937& rng, int drawCount)
     return game;
 }
 
-// A dealt game after 10 to 80 legal actions chosen at random, a draw being
-// one of them.
+// One legal action chosen at random, a draw being one of them; false when
+// there is none.
+bool randomAction(sol::Game& game, std::mt19937& rng)
+{
+    std::vector<sol::Game::Step> actions;
+    if (!game.state.piles[sol::stock].empty() || !game.state.piles[sol::waste].empty())
+        actions.push_back({});
+    for (int p = sol::waste; p <= sol::lastPile; ++p)
+        for (int i = 0; i < static_cast<int>(game.state.piles[static_cast<std::size_t>(p)].size());
+             ++i)
+            for (int d = sol::firstFoundation; d <= sol::lastPile; ++d)
+                if (game.canMove(p, i, d))
+                    actions.push_back({p, i, d});
+    if (actions.empty())
+        return false;
+    const sol::Game::Step s = actions[rng() % actions.size()];
+    if (s.source == sol::stock)
+        game.draw();
+    else
+        game.move(s.source, s.index, s.destination);
+    return true;
+}
+
+// A dealt game after 10 to 80 random legal actions.
 sol::Game midgame(std::mt19937& rng, unsigned seed, int drawCount)
 {
     sol::Game game;
     game.drawCount = drawCount;
     game.deal(seed, 64);
-    for (int k = 10 + static_cast<int>(rng() % 71); k > 0; --k) {
-        std::vector<sol::Game::Step> actions;
-        if (!game.state.piles[sol::stock].empty() || !game.state.piles[sol::waste].empty())
-            actions.push_back({});
-        for (int p = sol::waste; p <= sol::lastPile; ++p)
-            for (int i = 0;
-                 i < static_cast<int>(game.state.piles[static_cast<std::size_t>(p)].size()); ++i)
-                for (int d = sol::firstFoundation; d <= sol::lastPile; ++d)
-                    if (game.canMove(p, i, d))
-                        actions.push_back({p, i, d});
-        if (actions.empty())
-            break;
-        const sol::Game::Step s = actions[rng() % actions.size()];
-        if (s.source == sol::stock)
-            game.draw();
-        else
-            game.move(s.source, s.index, s.destination);
+    for (int k = 10 + static_cast<int>(rng() % 71); k > 0 && randomAction(game, rng); --k) {
     }
     game.history.clear();
     game.history.shrink_to_fit();
     return game;
 }
 
-void runSet(benchmark::State& state, const std::string& name, const std::vector<sol::Game>& games)
+sol::Game positionOf(const sol::State& state, int drawCount)
 {
-    for (auto _ : state) {
-        Set set;
-        set.name = name;
-        set.results.reserve(games.size());
-        const std::size_t before = liveBytes.load();
-        double total = 0;
-        for (const sol::Game& game : games) {
-            set.results.push_back(analyseOne(game));
-            total += set.results.back().ms;
+    sol::Game game;
+    game.state = state;
+    game.drawCount = drawCount;
+    return game;
+}
+
+template <typename Body>
+Set measured(const std::string& name, Body body)
+{
+    Set set;
+    set.name = name;
+    resetPeak();
+    set.residentBefore = residentKiB();
+    body(set);
+    set.peakAbove = peakKiB() - set.residentBefore;
+    set.heldAfter = residentKiB() - set.residentBefore;
+    return set;
+}
+
+Set positionsSet(const std::string& name, const std::vector<sol::Game>& games)
+{
+    return measured(name, [&](Set& set) {
+        for (const sol::Game& game : games)
+            set.answers.push_back(timed(game));
+        int undecided = 0;
+        for (const Answer& a : set.answers)
+            undecided += a.verdict == sol::Verdict::unknown || a.ms > 1000 ? 1 : 0;
+        char line[160];
+        std::snprintf(line, sizeof line, "undecided after 1 s: %d of %zu (%.1f %%)", undecided,
+                      set.answers.size(), 100.0 * undecided / static_cast<double>(games.size()));
+        set.notes.push_back(line);
+    });
+}
+
+// The careless player's games: the answers, and for each game that was
+// lost its history from the deal to 80 actions deep.
+struct CarelessGame {
+    sol::Game game;                     // at its end
+    std::optional<std::size_t> lostAt;  // the action after which it was first lost
+};
+
+Set carelessSet(std::vector<CarelessGame>& games)
+{
+    return measured("careless player", [&](Set& set) {
+        std::vector<double> firstLost;
+        int lostGames = 0;
+        for (int g = 0; g < carelessGames; ++g) {
+            std::mt19937 rng(static_cast<unsigned>(1000 + g));
+            CarelessGame played;
+            played.game.drawCount = 1 + 2 * (g % 2);
+            played.game.deal(static_cast<unsigned>(g / 2 + 1), 64);
+            sol::LostPositions lost;
+            for (int k = 0; k < carelessActions && randomAction(played.game, rng); ++k) {
+                const Answer a =
+                    timed(positionOf(played.game.state, played.game.drawCount), {.lost = &lost});
+                set.answers.push_back(a);
+                if (a.verdict == sol::Verdict::lost) {
+                    played.lostAt = static_cast<std::size_t>(k + 1);
+                    firstLost.push_back(a.ms);
+                    ++lostGames;
+                    break;
+                }
+            }
+            // Lost games go on at random to the way back's depth.
+            while (played.lostAt && played.game.history.size() < wayBackDepth &&
+                   randomAction(played.game, rng)) {
+            }
+            games.push_back(std::move(played));
         }
-        set.heldAfter = liveBytes.load() > before ? liveBytes.load() - before : 0;
-        state.SetIterationTime(total / 1e3);
-        sets.push_back(std::move(set));
+        std::sort(firstLost.begin(), firstLost.end());
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "%d games, %d of them lost; first proofs of \"lost\": median %.1f ms, "
+                      "worst %.0f ms",
+                      carelessGames, lostGames,
+                      firstLost.empty() ? 0.0 : firstLost[firstLost.size() / 2],
+                      firstLost.empty() ? 0.0 : firstLost.back());
+        set.notes.push_back(line);
+    });
+}
+
+// The last winnable position of a game's history (the current position
+// last), as Backspace looks for it: gallop back from the newest position
+// (1, 2, 4, ... back) to a winnable one, then bisect between it and the
+// nearest lost one, every verdict asked once, with one store of lost
+// positions for the game. The dealt position is known to be winnable;
+// `unknown` counts as not winnable. Returns how far back it is, and counts
+// the analyses made.
+std::size_t wayBack(const sol::Game& game, int& analyses)
+{
+    std::vector<const sol::State*> states;
+    for (const sol::State& s : game.history)
+        states.push_back(&s);
+    states.push_back(&game.state);
+    std::map<std::size_t, bool> winnable{{0, true}};
+    sol::LostPositions lost;
+    const auto isWinnable = [&](std::size_t at) {
+        if (const auto known = winnable.find(at); known != winnable.end())
+            return known->second;
+        ++analyses;
+        const bool yes =
+            sol::analyse(positionOf(*states[at], game.drawCount), {.lost = &lost}).verdict ==
+            sol::Verdict::winnable;
+        winnable[at] = yes;
+        return yes;
+    };
+    const std::size_t newest = states.size() - 1;
+    std::size_t lostAt = newest + 1;  // the oldest known not winnable
+    std::size_t winAt = newest;
+    for (std::size_t step = 1;; step *= 2) {
+        if (isWinnable(winAt))
+            break;
+        lostAt = winAt;
+        winAt = winAt > step ? winAt - step : 0;
     }
+    while (lostAt - winAt > 1) {
+        const std::size_t mid = winAt + (lostAt - winAt) / 2;
+        if (isWinnable(mid))
+            winAt = mid;
+        else
+            lostAt = mid;
+    }
+    return newest - winAt;
+}
+
+Set wayBackSet(const std::vector<CarelessGame>& games)
+{
+    return measured("way back", [&](Set& set) {
+        set.unit = "game";
+        int analyses = 0;
+        double movesBack = 0;
+        for (const CarelessGame& g : games) {
+            if (!g.lostAt || g.game.history.size() < wayBackDepth)
+                continue;
+            const double begin = now();
+            movesBack += static_cast<double>(wayBack(g.game, analyses));
+            set.answers.push_back({sol::Verdict::winnable, now() - begin, 0});
+        }
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "%zu lost games %d actions deep: %.1f moves back on average, %.1f analyses "
+                      "per game",
+                      set.answers.size(), wayBackDepth,
+                      movesBack / static_cast<double>(std::max<std::size_t>(1, set.answers.size())),
+                      analyses / static_cast<double>(std::max<std::size_t>(1, set.answers.size())));
+        set.notes.push_back(line);
+    });
+}
+
+// Games played by hints alone: the deal's analysis, then its line played
+// step by step. The score, and the turnovers of the waste.
+Set hintsSet()
+{
+    return measured("played by hints", [&](Set& set) {
+        set.unit = "game";
+        for (int drawCount : {1, 3}) {
+            double score = 0;
+            double turnovers = 0;
+            int won = 0;
+            for (int seed = 1; seed <= hintSeeds; ++seed) {
+                sol::Game game;
+                game.drawCount = drawCount;
+                game.deal(static_cast<unsigned>(seed), 64);
+                sol::Analysis analysis;
+                set.answers.push_back(timed(game, {}, &analysis));
+                for (const sol::Game::Step& s : analysis.line) {
+                    if (s.source == sol::stock) {
+                        turnovers += game.state.piles[sol::stock].empty() ? 1 : 0;
+                        game.draw();
+                    } else {
+                        game.move(s.source, s.index, s.destination);
+                    }
+                }
+                won += game.won() ? 1 : 0;
+                score += game.state.score;
+            }
+            char line[160];
+            std::snprintf(line, sizeof line,
+                          "draw %d, seeds 1-%d: mean score %.1f, mean turnovers %.2f, %d won",
+                          drawCount, hintSeeds, score / hintSeeds, turnovers / hintSeeds, won);
+            set.notes.push_back(line);
+        }
+    });
 }
 
 double percentile(std::vector<double> v, double p)
 {
+    if (v.empty())
+        return 0;
     std::sort(v.begin(), v.end());
     const auto at = static_cast<std::size_t>(p * static_cast<double>(v.size()) + 0.999999) - 1;
     return v[std::min(at, v.size() - 1)];
 }
 
+struct Target {
+    double p99 = 0;            // ms, 0: none
+    double worst = 0;          // ms, 0: none
+    double unknownShare = -1;  // %, -1: none
+};
+
 void printSummary()
 {
-    std::printf("\nAnalysis at the default budget (%llu positions), one position at a time\n",
+    std::printf("\nAnalysis at the default budget (%llu positions), one answer at a time\n",
                 static_cast<unsigned long long>(sol::Budget{}.positions));
-    std::printf("%-22s %6s %9s %7s %8s %10s %9s %10s %9s %10s\n", "set", "count", "winnable",
-                "lost", "unknown", "median ms", "p99 ms", "worst ms", "Mpos/s", "peak MiB");
+    std::printf("%-22s %6s %9s %7s %8s %10s %9s %10s %9s %9s %9s\n", "set", "count", "winnable",
+                "lost", "unknown", "median ms", "p99 ms", "worst ms", "Mpos/s", "peak MiB",
+                "held MiB");
+    const std::map<std::string, Target> targets = {
+        {"random deals, draw 1", {0, 0, 0.5}},
+        {"random deals, draw 3", {0, 0, 0.5}},
+        {"careless player", {20, 1000, 0}},
+        {"way back", {0, 2000, -1}},
+    };
     for (const Set& set : sets) {
         std::vector<double> ms;
         int counts[3] = {};
         double positions = 0;
         double total = 0;
-        std::size_t peak = 0;
-        for (const Result& r : set.results) {
-            ms.push_back(r.ms);
-            ++counts[static_cast<int>(r.verdict)];
-            positions += static_cast<double>(r.positions);
-            total += r.ms;
-            peak = std::max(peak, r.peakBytes);
+        for (const Answer& a : set.answers) {
+            ms.push_back(a.ms);
+            ++counts[static_cast<int>(a.verdict)];
+            positions += static_cast<double>(a.positions);
+            total += a.ms;
         }
-        const double n = static_cast<double>(set.results.size());
+        const double n = static_cast<double>(std::max<std::size_t>(1, set.answers.size()));
         const double unknownShare = 100.0 * counts[2] / n;
-        const double median = percentile(ms, 0.5);
         const double p99 = percentile(ms, 0.99);
-        std::printf("%-22s %6zu %8.1f%% %6.1f%% %7.1f%% %10.2f %9.1f %10.0f %9.2f %10.1f\n",
-                    set.name.c_str(), set.results.size(), 100.0 * counts[0] / n,
-                    100.0 * counts[1] / n, unknownShare, median, p99, percentile(ms, 1.0),
-                    positions / total / 1e3, static_cast<double>(peak) / (1 << 20));
-        std::printf("%-22s targets: unknown < 1 %% %s, median < 5 ms %s, p99 < 500 ms %s; heap "
-                    "held after the calls: %zu bytes\n",
-                    "", unknownShare < 1 ? "held" : "NOT HELD", median < 5 ? "held" : "NOT HELD",
-                    p99 < 500 ? "held" : "NOT HELD", set.heldAfter);
+        const double worst = percentile(ms, 1.0);
+        std::printf("%-22s %6zu %8.1f%% %6.1f%% %4d %4.1f%% %10.2f %9.1f %10.0f %9.2f %9.1f "
+                    "%9.1f\n",
+                    set.name.c_str(), set.answers.size(), 100.0 * counts[0] / n,
+                    100.0 * counts[1] / n, counts[2], unknownShare, percentile(ms, 0.5), p99, worst,
+                    total > 0 ? positions / total / 1e3 : 0.0, set.peakAbove / 1024.0,
+                    set.heldAfter / 1024.0);
+        for (const std::string& note : set.notes)
+            std::printf("%-22s %s\n", "", note.c_str());
+        if (const auto t = targets.find(set.name); t != targets.end()) {
+            std::string verdicts;
+            const auto check = [&](const char* what, bool held) {
+                verdicts += std::string(verdicts.empty() ? "" : ", ") + what +
+                            (held ? " held" : " NOT HELD");
+            };
+            char what[80];
+            if (t->second.unknownShare >= 0) {
+                std::snprintf(what, sizeof what, "unknown <= %.1f %%", t->second.unknownShare);
+                check(what, unknownShare <= t->second.unknownShare);
+            }
+            if (t->second.p99 > 0) {
+                std::snprintf(what, sizeof what, "p99 <= %.0f ms", t->second.p99);
+                check(what, p99 <= t->second.p99);
+            }
+            if (t->second.worst > 0) {
+                std::snprintf(what, sizeof what, "worst <= %.0f ms", t->second.worst);
+                check(what, worst <= t->second.worst);
+            }
+            std::printf("%-22s targets: %s\n", "", verdicts.c_str());
+        }
+    }
+    std::printf("peak MiB: resident memory at its peak during the set above its start; held "
+                "MiB: what of it is still resident after the set\n");
+}
+
+void runSet(benchmark::State& state, int which)
+{
+    for (auto _ : state) {
+        static std::vector<CarelessGame> careless;
+        std::mt19937 rng(20240521);
+        std::vector<sol::Game> games;
+        switch (which) {
+        case 0:
+        case 1:
+            // Draw 3's deals follow draw 1's from the same generator.
+            for (int k = 0; k < dealsPerDrawCount * (which + 1); ++k) {
+                sol::Game g = randomDeal(rng, 1 + 2 * (k / dealsPerDrawCount));
+                if (k / dealsPerDrawCount == which)
+                    games.push_back(g);
+            }
+            sets.push_back(
+                positionsSet(which == 0 ? "random deals, draw 1" : "random deals, draw 3", games));
+            break;
+        case 2:
+            for (int k = 0; k < 2 * dealsPerDrawCount; ++k)
+                randomDeal(rng, 1);
+            for (int k = 0; k < midgamePositions; ++k)
+                games.push_back(midgame(rng, static_cast<unsigned>(k / 2 + 1), 1 + 2 * (k % 2)));
+            sets.push_back(positionsSet("mid-game, draw 1+3", games));
+            break;
+        case 3:
+            careless.clear();
+            sets.push_back(carelessSet(careless));
+            break;
+        case 4:
+            sets.push_back(wayBackSet(careless));
+            break;
+        case 5:
+            sets.push_back(hintsSet());
+            break;
+        }
+        double total = 0;
+        for (const Answer& a : sets.back().answers)
+            total += a.ms;
+        state.SetIterationTime(total / 1e3);
     }
 }
 
@@ -199,22 +458,19 @@ void printSummary()
 
 int main(int argc, char** argv)
 {
-    takeOwnFlags(
-        argc, argv,
-        {{"--analyse_deals=", &dealsPerDrawCount}, {"--analyse_midgame=", &midgamePositions}});
-    // The sets are fixed: the same positions in every run.
-    std::vector<std::vector<sol::Game>> games(3);
-    std::mt19937 rng(20240521);
-    for (int k = 0; k < dealsPerDrawCount; ++k)
-        games[0].push_back(randomDeal(rng, 1));
-    for (int k = 0; k < dealsPerDrawCount; ++k)
-        games[1].push_back(randomDeal(rng, 3));
-    for (int k = 0; k < midgamePositions; ++k)
-        games[2].push_back(midgame(rng, static_cast<unsigned>(k / 2 + 1), 1 + 2 * (k % 2)));
-    const char* names[3] = {"random deals, draw 1", "random deals, draw 3", "mid-game, draw 1+3"};
-    for (int s = 0; s < 3; ++s)
-        benchmark::RegisterBenchmark(("analyse/" + std::string(names[s])).c_str(), runSet,
-                                     std::string(names[s]), games[static_cast<std::size_t>(s)])
+    takeOwnFlags(argc, argv,
+                 {{"--analyse_deals=", &dealsPerDrawCount},
+                  {"--analyse_midgame=", &midgamePositions},
+                  {"--analyse_careless=", &carelessGames},
+                  {"--analyse_hints=", &hintSeeds}});
+    const char* names[] = {"random deals, draw 1",
+                           "random deals, draw 3",
+                           "mid-game, draw 1+3",
+                           "careless player",
+                           "way back",
+                           "played by hints"};
+    for (int s = 0; s < 6; ++s)
+        benchmark::RegisterBenchmark(("analyse/" + std::string(names[s])).c_str(), runSet, s)
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);

@@ -13,7 +13,9 @@
 #   4. testmode: pelmo --testmode as a whole process: wall time and peak
 #                memory
 #   5. analyse:  analyse_bench, the complete analysis on 1000 random deals
-#                per draw count and 2000 mid-game positions, on one core
+#                per draw count and 2000 mid-game positions, the careless
+#                player's answers, the way back and games played by hints,
+#                on one core
 #
 # live and testmode run the real executable on a private Xvfb (never on the
 # desktop's display: the drag moves the pointer); render needs no display.

@@ -28,7 +28,7 @@ struct LostPositions::Store {
     std::array<std::vector<std::uint8_t>, columnCount> covered;
     std::vector<std::uint8_t> talon;
 
-    std::vector<PositionKey> keys;  // oldest first
+    std::vector<PositionKey> keys;     // oldest first
     std::vector<std::uint32_t> index;  // 0 empty, else the key's number + 1
 
     // Makes the store fit the board's game: keeps it if the board's covered
