@@ -7,8 +7,8 @@
 //    lost positions per game, as the game keeps it), until the answer is
 //    "lost" or 150 actions pass;
 //  - the way back: those of the games that were lost, played on at random
-//    to 80 actions, then the last winnable position found as Backspace
-//    finds it;
+//    to 80 actions, then the last winnable position found in the way back's
+//    order (sol::WayBack), as Backspace finds it;
 //  - games played by hints alone: from the deal, the analysis's line played
 //    step by step, as H-pairs and the finisher play it.
 // Per set: verdicts, median, p99 and worst time, unknowns, positions per
@@ -33,6 +33,7 @@
 #include "OwnFlags.h"
 #include "Solitaire.h"
 #include "TestAccess.h"
+#include "WayBack.h"
 
 namespace {
 
@@ -231,47 +232,23 @@ Set carelessSet(std::vector<CarelessGame>& games)
 }
 
 // The last winnable position of a game's history (the current position
-// last), as Backspace looks for it: gallop back from the newest position
-// (1, 2, 4, ... back) to a winnable one, then bisect between it and the
-// nearest lost one, every verdict asked once, with one store of lost
-// positions for the game. The dealt position is known to be winnable;
-// `unknown` counts as not winnable. Returns how far back it is, and counts
-// the analyses made.
+// last), in the way back's order (sol::WayBack), with one store of lost
+// positions for the game. Returns how far back it is, and counts the
+// analyses made.
 std::size_t wayBack(const sol::Game& game, int& analyses)
 {
     std::vector<const sol::State*> states;
     for (const sol::State& s : game.history)
         states.push_back(&s);
     states.push_back(&game.state);
-    std::map<std::size_t, bool> winnable{{0, true}};
+    sol::WayBack way(states.size());
     sol::LostPositions lost;
-    const auto isWinnable = [&](std::size_t at) {
-        if (const auto known = winnable.find(at); known != winnable.end())
-            return known->second;
+    while (const auto k = way.next()) {
         ++analyses;
-        const bool yes =
-            sol::analyse(positionOf(*states[at], game.drawCount), {.lost = &lost}).verdict ==
-            sol::Verdict::winnable;
-        winnable[at] = yes;
-        return yes;
-    };
-    const std::size_t newest = states.size() - 1;
-    std::size_t lostAt = newest + 1;  // the oldest known not winnable
-    std::size_t winAt = newest;
-    for (std::size_t step = 1;; step *= 2) {
-        if (isWinnable(winAt))
-            break;
-        lostAt = winAt;
-        winAt = winAt > step ? winAt - step : 0;
+        way.learn(*k,
+                  sol::analyse(positionOf(*states[*k], game.drawCount), {.lost = &lost}).verdict);
     }
-    while (lostAt - winAt > 1) {
-        const std::size_t mid = winAt + (lostAt - winAt) / 2;
-        if (isWinnable(mid))
-            winAt = mid;
-        else
-            lostAt = mid;
-    }
-    return newest - winAt;
+    return states.size() - 1 - way.lastWinnable().value_or(0);
 }
 
 Set wayBackSet(const std::vector<CarelessGame>& games)
