@@ -123,7 +123,9 @@ private:
 };
 
 struct Budget {
-    std::uint64_t positions = 5'000'000;        // distinct positions the search may visit
+    // Distinct positions the search may visit; at the default the search
+    // holds under 100 MiB at its largest.
+    std::uint64_t positions = 3'000'000;
     const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop early
     LostPositions* lost = nullptr;              // proofs kept from and for other analyses
 };
@@ -140,7 +142,8 @@ struct Analysis {
 // cancel flag ended the search first, or the state is not one the rules can
 // reach from a deal (cards twice, foundations out of order, a face-down
 // waste card, a draw count below 1). Deterministic, and safe to call from
-// several threads at once; all its memory is freed before it returns.
+// several threads at once; all its memory is given back to the system before
+// it returns (but for what it adds to `lost`).
 Analysis analyse(const Game& game, const Budget& budget = {});
 
 }  // namespace sol

@@ -35,6 +35,7 @@
 
 #include "AnalyseBoard.h"
 #include "LostStore.h"
+#include "Mapped.h"
 #include "PositionTable.h"
 #include "Solitaire.h"
 
@@ -52,8 +53,8 @@ using LostStore = LostPositionsAccess::Store;
 constexpr double firstPassWork = 200;
 constexpr double passGrowth = 1.1;
 constexpr int orderNoise = 600;
-// Passes are told apart by a number in a position's mark; from this one on,
-// a pass runs without a work limit.
+// From this pass on, a pass runs without a work limit (by then the limit
+// would be past any budget anyway).
 constexpr int lastPass = 126;
 
 // The canonical key of a position. It names the cards below each column's
@@ -293,7 +294,7 @@ public:
     // position it can reach (its strongly connected component of the search
     // graph, found as Tarjan does), none of them won. `seed` varies the move
     // order (0 keeps the plain order).
-    Verdict pass(int number, std::uint64_t seed, std::uint64_t work)
+    Verdict pass(std::uint64_t seed, std::uint64_t work)
     {
         board_ = start_;
         frames_.clear();
@@ -301,8 +302,7 @@ public:
         autos_.clear();
         open_.clear();
         seed_ = seed;
-        pass_ = static_cast<std::uint8_t>(number);
-        nextOrder_ = 0;
+        passFirst_ = nextOrder_;
         playSafeMoves();
         if (board_.won()) {
             line_ = autos_;
@@ -312,7 +312,7 @@ public:
         if (root.entry == PositionTable::none)
             return Verdict::unknown;  // a budget of nothing
         if (root.added && provenBefore(keyOf(board_)))
-            table_.mark(root.entry) = deadMark;
+            table_.state(root.entry) = deadState;
         if (dead(root.entry))
             return Verdict::lost;
         frames_.push_back({});
@@ -359,7 +359,7 @@ public:
                 continue;
             }
             if (found.added && ((mayBlock(move) && hopeless(board_)) || provenBefore(key))) {
-                table_.mark(found.entry) = deadMark;
+                table_.state(found.entry) = deadState;
                 takeBack(move, autoBegin);
                 continue;
             }
@@ -411,8 +411,11 @@ public:
 
 private:
     static constexpr std::uint32_t pollInterval = 1024;
-    static constexpr std::uint8_t deadMark = 0x80;
-    static constexpr std::uint32_t maxOrder = 0xffffffffu;
+    // An entry's state: 0 never entered, deadState proven lost, else the
+    // order in which the search last entered it, counted on through all
+    // passes (so a pass knows its own by the number).
+    static constexpr std::uint32_t deadState = 0xffffffffu;
+    static constexpr std::uint32_t maxOrder = deadState - 1;
 
     struct Frame {
         Move move;  // the move that led here (none at the start)
@@ -426,7 +429,7 @@ private:
         std::uint32_t low = 0;    // the earliest position still open that it reaches
     };
 
-    bool dead(std::uint64_t entry) const { return (table_.mark(entry) & deadMark) != 0; }
+    bool dead(std::uint64_t entry) const { return table_.state(entry) == deadState; }
 
     bool provenBefore(const PositionKey& key) const
     {
@@ -452,15 +455,14 @@ private:
         proofs_.push_back({work, static_cast<std::uint32_t>(entry)});
         std::push_heap(proofs_.begin(), proofs_.end(), lighter);
     }
-    bool seenInPass(std::uint64_t entry) const { return table_.mark(entry) == pass_; }
+    bool seenInPass(std::uint64_t entry) const { return table_.state(entry) >= passFirst_; }
 
     void enter(Frame& frame, std::uint64_t entry)
     {
         frame.entry = entry;
         frame.order = nextOrder_++;
         frame.low = frame.order;
-        table_.mark(entry) = pass_;
-        table_.order(entry) = frame.order;
+        table_.state(entry) = frame.order;
         open_.push_back(static_cast<std::uint32_t>(entry));
     }
 
@@ -469,7 +471,7 @@ private:
     void reached(std::uint64_t entry)
     {
         if (!dead(entry))
-            frames_.back().low = std::min(frames_.back().low, table_.order(entry));
+            frames_.back().low = std::min(frames_.back().low, table_.state(entry));
     }
 
     // Leaves the position on top of the path. If nothing it reached is open
@@ -485,7 +487,7 @@ private:
             do {
                 entry = open_.back();
                 open_.pop_back();
-                table_.mark(entry) = deadMark;
+                table_.state(entry) = deadState;
                 offerProof(entry, work);
             } while (entry != frame.entry);
         }
@@ -811,7 +813,7 @@ private:
     std::vector<Move> moves_;
     std::vector<Move> autos_;
     // Entered in this pass and not yet done (entry numbers stay below 2^32).
-    std::vector<std::uint32_t> open_;
+    MappedStack<std::uint32_t> open_;
     std::vector<Move> line_;
     LostStore* lost_;
     struct Proof {
@@ -820,8 +822,8 @@ private:
     };
     std::vector<Proof> proofs_;  // a heap, the least work on top
     std::uint64_t seed_ = 0;
-    std::uint8_t pass_ = 0;
-    std::uint32_t nextOrder_ = 0;
+    std::uint32_t passFirst_ = 1;
+    std::uint32_t nextOrder_ = 1;
     bool prunedByRecent_ = false;
 };
 
@@ -1112,7 +1114,7 @@ Analysis analyse(const Game& game, const Budget& budget)
         const std::uint64_t seed =
             number == 1 ? 0 : 0x9e3779b97f4a7c15ull * static_cast<std::uint64_t>(number);
         result.verdict =
-            search.pass(number, seed, last ? ~std::uint64_t{0} : static_cast<std::uint64_t>(work));
+            search.pass(seed, last ? ~std::uint64_t{0} : static_cast<std::uint64_t>(work));
         if (result.verdict != Verdict::unknown || last || search.positions() >= budget.positions ||
             (budget.cancel != nullptr && budget.cancel->load(std::memory_order_relaxed)))
             break;

@@ -1,14 +1,16 @@
 // The analysis's visited positions: every exact key once, in an append-only
 // arena, found through an open-addressing index of hash tags and entry
-// numbers. Nothing is ever removed; the whole table goes with its owner.
+// numbers, 28 bytes an entry and 4 an index slot, all of it mapped (see
+// Mapped.h). Nothing is ever removed; the whole table goes with its owner.
 #pragma once
 
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
+
+#include "Mapped.h"
 
 namespace sol {
 
@@ -28,6 +30,8 @@ inline std::uint64_t positionHash(const PositionKey& key)
 class PositionTable {
 public:
     static constexpr std::uint64_t none = ~std::uint64_t{0};
+    // Entry numbers fit the index's slots with room for a hash tag.
+    static constexpr std::uint64_t maxEntries = (std::uint64_t{1} << 26) - 2;
 
     struct Found {
         bool added;           // false: the key was there already (or the table is full)
@@ -36,89 +40,76 @@ public:
 
     // Stores the key unless it is there already, or unless the table holds
     // `limit` keys; keys are compared in full, so a key found is never a
-    // guess. A new entry's mark is 0.
+    // guess. A new entry's state is 0.
     Found insert(const PositionKey& key, std::uint64_t limit)
     {
-        if ((count_ + 1) * 10 > slots_.size() * 7)
+        if ((count_ + 1) * 5 > slots_.size() * 4)
             grow();
         const std::uint64_t h = hash(key);
-        const auto tag = static_cast<std::uint32_t>(h);
+        const std::uint32_t tag = tagOf(h);
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t at = static_cast<std::size_t>(h >> shift_);; at = (at + 1) & mask) {
-            const std::uint64_t slot = slots_[at];
+            const std::uint32_t slot = slots_[at];
             if (slot == 0) {
                 if (count_ >= limit || count_ >= maxEntries)
                     return {false, none};
                 const std::uint64_t n = count_++;
                 entry(n) = key;
-                mark(n) = 0;
-                slots_[at] = std::uint64_t{tag} << 32 | count_;  // entry number + 1
+                state(n) = 0;
+                slots_[at] = tag | static_cast<std::uint32_t>(count_);  // entry number + 1
                 return {true, n};
             }
-            if (slot >> 32 == tag && entry((slot & 0xffffffffu) - 1) == key)
-                return {false, (slot & 0xffffffffu) - 1};
+            if ((slot & ~entryMask) == tag && entry((slot & entryMask) - 1) == key)
+                return {false, (slot & entryMask) - 1};
         }
     }
 
-    // The entry holding the key, or `none`.
-    std::uint64_t find(const PositionKey& key) const
-    {
-        if (slots_.empty())
-            return none;
-        const std::uint64_t h = hash(key);
-        const auto tag = static_cast<std::uint32_t>(h);
-        const std::size_t mask = slots_.size() - 1;
-        for (std::size_t at = static_cast<std::size_t>(h >> shift_);; at = (at + 1) & mask) {
-            const std::uint64_t slot = slots_[at];
-            if (slot == 0)
-                return none;
-            if (slot >> 32 == tag && entry((slot & 0xffffffffu) - 1) == key)
-                return (slot & 0xffffffffu) - 1;
-        }
-    }
-
-    // Four bytes and one byte the owner keeps with each entry.
-    std::uint32_t& order(std::uint64_t n)
+    // Four bytes the owner keeps with each entry.
+    std::uint32_t& state(std::uint64_t n)
     {
         return chunks_[static_cast<std::size_t>(n >> chunkBits)]
-            .orders[static_cast<std::size_t>(n) & (chunkSize - 1)];
+            .states[static_cast<std::size_t>(n) & (chunkSize - 1)];
     }
-    std::uint8_t& mark(std::uint64_t n)
+    std::uint32_t state(std::uint64_t n) const
     {
         return chunks_[static_cast<std::size_t>(n >> chunkBits)]
-            .marks[static_cast<std::size_t>(n) & (chunkSize - 1)];
-    }
-    std::uint8_t mark(std::uint64_t n) const
-    {
-        return chunks_[static_cast<std::size_t>(n >> chunkBits)]
-            .marks[static_cast<std::size_t>(n) & (chunkSize - 1)];
+            .states[static_cast<std::size_t>(n) & (chunkSize - 1)];
     }
 
     std::uint64_t size() const { return count_; }
 
     const PositionKey& key(std::uint64_t n) const { return entry(n); }
 
-    // Bytes held by the index and the arena.
-    std::size_t bytes() const
+    // Bytes mapped for the index and the arena at most: a table of `entries`
+    // keys, just before it would grow.
+    static std::size_t bytesFor(std::uint64_t entries)
     {
-        return slots_.capacity() * sizeof(std::uint64_t) +
-               chunks_.size() * (chunkSize * (sizeof(PositionKey) + 5) + sizeof(Chunk));
+        std::size_t slots = firstSlots;
+        while ((entries + 1) * 5 > slots * 4)
+            slots *= 2;
+        const std::size_t chunks = static_cast<std::size_t>((entries + chunkSize - 1) / chunkSize);
+        return slots * sizeof(std::uint32_t) +
+               chunks * chunkSize * (sizeof(PositionKey) + sizeof(std::uint32_t));
     }
 
 private:
-    // Entry numbers are stored plus one in the low 32 bits of a slot.
-    static constexpr std::uint64_t maxEntries = 0xffffffffu - 1;
+    // A slot: the hash's top bits as a tag over the entry number + 1.
+    static constexpr std::uint32_t entryMask = (std::uint32_t{1} << 26) - 1;
+    static std::uint32_t tagOf(std::uint64_t h)
+    {
+        return static_cast<std::uint32_t>(h) & ~entryMask;
+    }
+    static constexpr std::size_t firstSlots = std::size_t{1} << 12;
     // Keys are appended in chunks, so the arena never moves and never needs
     // twice its size while it grows.
-    static constexpr int chunkBits = 15;
+    static constexpr int chunkBits = 16;
     static constexpr std::size_t chunkSize = std::size_t{1} << chunkBits;
 
     static std::uint64_t hash(const PositionKey& key) { return positionHash(key); }
 
     struct Chunk {
-        std::unique_ptr<PositionKey[]> keys;
-        std::unique_ptr<std::uint8_t[]> marks;
-        std::unique_ptr<std::uint32_t[]> orders;
+        MappedArray<PositionKey> keys;
+        MappedArray<std::uint32_t> states;
     };
 
     const PositionKey& entry(std::uint64_t n) const
@@ -131,20 +122,18 @@ private:
     {
         const std::size_t chunk = static_cast<std::size_t>(n >> chunkBits);
         if (chunk == chunks_.size())
-            chunks_.push_back({std::make_unique_for_overwrite<PositionKey[]>(chunkSize),
-                               std::make_unique_for_overwrite<std::uint8_t[]>(chunkSize),
-                               std::make_unique_for_overwrite<std::uint32_t[]>(chunkSize)});
+            chunks_.push_back(
+                {MappedArray<PositionKey>(chunkSize), MappedArray<std::uint32_t>(chunkSize)});
         return chunks_[chunk].keys[static_cast<std::size_t>(n) & (chunkSize - 1)];
     }
 
-    // Doubles the index (at most 70 % full, so probes stay short) and files
-    // every stored key again.
+    // Doubles the index (at most 80 % full: with the tags, probes stay
+    // within a cache line or two) and files every stored key again.
     void grow()
     {
-        const std::size_t size = slots_.empty() ? std::size_t{1} << 12 : slots_.size() * 2;
-        slots_.assign(0, 0);
-        slots_.shrink_to_fit();  // the old index goes before the new one comes
-        slots_.assign(size, 0);
+        const std::size_t size = slots_.size() == 0 ? firstSlots : slots_.size() * 2;
+        slots_ = MappedArray<std::uint32_t>();  // the old index goes before the new one comes
+        slots_ = MappedArray<std::uint32_t>(size);
         shift_ = 64 - std::countr_zero(size);
         const std::size_t mask = size - 1;
         for (std::uint64_t n = 0; n < count_; ++n) {
@@ -152,11 +141,11 @@ private:
             std::size_t at = static_cast<std::size_t>(h >> shift_);
             while (slots_[at] != 0)
                 at = (at + 1) & mask;
-            slots_[at] = std::uint64_t{static_cast<std::uint32_t>(h)} << 32 | (n + 1);
+            slots_[at] = tagOf(h) | static_cast<std::uint32_t>(n + 1);
         }
     }
 
-    std::vector<std::uint64_t> slots_;  // 0 empty, else hash tag << 32 | entry number + 1
+    MappedArray<std::uint32_t> slots_;  // 0 empty, else tag | entry number + 1
     std::vector<Chunk> chunks_;
     std::uint64_t count_ = 0;
     int shift_ = 64;

@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <future>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -547,6 +549,46 @@ TEST(Analyse, ASmallBudgetGivesUnknownOrTheSameVerdict)
     const Analysis hard = sol::analyse(hardDeal(), Budget{20000});
     EXPECT_EQ(hard.verdict, Verdict::unknown);
     EXPECT_EQ(hard.positions, 20000u);
+}
+
+long residentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return 0;
+}
+
+// A search of a million positions takes some 30 MiB; afterwards the program
+// is as large as before, not larger by what the allocator would keep.
+TEST(Analyse, MemoryComesBackAfterASearch)
+{
+    const Game game = hardDeal();
+    sol::analyse(game, Budget{1000});  // the code's own first-use costs
+    const long before = residentKiB();
+    long during = 0;
+    std::atomic<bool> done{false};
+    std::thread watch([&] {
+        while (!done) {
+            during = std::max(during, residentKiB());
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    // On a thread of its own, as in the game, where the allocator would keep
+    // freed memory in an arena of that thread; and like the game's worker the
+    // thread goes on to hold something of its own, which would pin the arena.
+    std::vector<std::unique_ptr<Game>> held;
+    std::thread([&] {
+        EXPECT_EQ(sol::analyse(game, Budget{1000000}).verdict, Verdict::unknown);
+        for (int k = 0; k < 100; ++k)
+            held.push_back(std::make_unique<Game>(game));
+    }).join();
+    done = true;
+    watch.join();
+    const long after = residentKiB();
+    EXPECT_GT(during - before, 20 * 1024) << "the search took too little memory to tell";
+    EXPECT_LT(after - before, 10 * 1024) << "KiB before " << before << ", after " << after;
 }
 
 TEST(Analyse, CancelledFromAnotherThreadReturnsUnknown)
