@@ -564,6 +564,9 @@ long residentKiB()
 // is as large as before, not larger by what the allocator would keep.
 TEST(Analyse, MemoryComesBackAfterASearch)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator keeps freed memory on purpose";
+#endif
     const Game game = hardDeal();
     sol::analyse(game, Budget{1000});  // the code's own first-use costs
     const long before = residentKiB();
