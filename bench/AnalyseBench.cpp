@@ -330,9 +330,9 @@ void printSummary()
 {
     std::printf("\nAnalysis at the default budget (%llu positions), one answer at a time\n",
                 static_cast<unsigned long long>(sol::Budget{}.positions));
-    std::printf("%-22s %6s %9s %7s %8s %10s %9s %10s %9s %9s %9s\n", "set", "count", "winnable",
-                "lost", "unknown", "median ms", "p99 ms", "worst ms", "Mpos/s", "peak MiB",
-                "held MiB");
+    std::printf("%-22s %6s %9s %7s %8s %10s %9s %10s %9s %10s %9s %9s\n", "set", "count",
+                "winnable", "lost", "unknown", "median ms", "p99 ms", "worst ms", "Mpos/s",
+                "mean kpos", "peak MiB", "held MiB");
     const std::map<std::string, Target> targets = {
         {"random deals, draw 1", {0, 0, 0.5}},
         {"random deals, draw 3", {0, 0, 0.5}},
@@ -354,12 +354,12 @@ void printSummary()
         const double unknownShare = 100.0 * counts[2] / n;
         const double p99 = percentile(ms, 0.99);
         const double worst = percentile(ms, 1.0);
-        std::printf("%-22s %6zu %8.1f%% %6.1f%% %4d %4.1f%% %10.2f %9.1f %10.0f %9.2f %9.1f "
-                    "%9.1f\n",
+        std::printf("%-22s %6zu %8.1f%% %6.1f%% %4d %4.1f%% %10.2f %9.1f %10.0f %9.2f %10.1f "
+                    "%9.1f %9.1f\n",
                     set.name.c_str(), set.answers.size(), 100.0 * counts[0] / n,
                     100.0 * counts[1] / n, counts[2], unknownShare, percentile(ms, 0.5), p99, worst,
-                    total > 0 ? positions / total / 1e3 : 0.0, set.peakAbove / 1024.0,
-                    set.heldAfter / 1024.0);
+                    total > 0 ? positions / total / 1e3 : 0.0, positions / n / 1e3,
+                    set.peakAbove / 1024.0, set.heldAfter / 1024.0);
         for (const std::string& note : set.notes)
             std::printf("%-22s %s\n", "", note.c_str());
         if (const auto t = targets.find(set.name); t != targets.end()) {

@@ -627,6 +627,21 @@ private:
         // they are made only there. (This rests on the position alone, so
         // positions reached in several ways still search the same moves.)
         //
+        // A run moved off a face-up card u onto a card d is made only when u
+        // goes up next. If instead a card z goes onto u, z is the twin of the
+        // run's lowest card (same rank and colour), and d and u are twins
+        // too, so z could have gone onto d at once. From there the play goes
+        // on with the same moves, the two stacks on u and on d exchanged:
+        // each move onto, off or from either stack has its twin move, and u
+        // and d themselves move with whatever lies on them. The exchange ends
+        // only when u (or d) goes up with nothing on it where the other line
+        // still has a stack on it; that stack then moves onto the other twin,
+        // now bare, and u goes up next: a move this rule allows. Every
+        // partial move the exchanged play makes is followed by what followed
+        // its twin, so it has one disallowed partial move fewer. And if u
+        // itself moves on next, carrying the rest of its run, it could have
+        // taken the moved run along, with the same exchange of the stacks.
+        //
         // Whether a card other than `except`, and not from column `column`,
         // can go onto `card` once it lies on top.
         const auto takes = [&](int card, int column, int except) {
@@ -674,8 +689,7 @@ private:
                 if (i == 0)
                     to &= ~empty;
                 const bool uncovers = i == column.hidden && column.hidden > 0;
-                if (i > column.hidden && !board_.goesUp(column.at(i - 1)) &&
-                    !takes(column.at(i - 1), c, card))
+                if (i > column.hidden && !board_.goesUp(column.at(i - 1)))
                     to = 0;
                 if (i == 0 && !kingFor(c))
                     to = 0;

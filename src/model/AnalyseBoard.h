@@ -56,25 +56,32 @@ struct CardMasks {
 };
 inline constexpr CardMasks cardMasks{};
 
-// Whether a card of this suit and rank, on its foundation or about to go
-// there, is one that no play can ever need in the tableau. Let K be the card,
-// all lower cards of its suit, the cards of the other colour up to one rank
-// lower and those of its sister suit up to two ranks lower. Whatever may be
-// built on a card of K belongs to K again, so when all of K lie on the
-// foundations (the card itself perhaps just going up), any winning play can
-// leave K where it is: its moves of K cards are dropped, and every other move
-// stays legal, since no other card ever lay on a K card and what K cards
-// covered is only uncovered sooner. An ace carries nothing; a two carries
-// only aces of the other colour, which the shortened play sends to the
-// foundations instead whenever it would put one on the two.
+// Whether a card c of this suit and rank r, on its foundation or about to go
+// there, is one that no play can ever need in the tableau: when the cards of
+// the other colour are up to r - 2 and those of its sister suit (the same
+// colour) up to r - 3. Let K be c, the lower cards of its suit, the other
+// colour's cards up to r - 2 and the sister suit's up to r - 3, all on the
+// foundations (c perhaps just going up). What may be built on a K card is a
+// K card again, but for the other colour's two cards of rank r - 1 (the x),
+// which may go on c. Take any winning play and change it so that K cards
+// never move: their own moves are dropped; where the play puts an x on c,
+// the x goes up instead (its predecessor, r - 2, is in K), and with it the
+// only other card that may have lain on the x and is not in K, the sister
+// suit's r - 2 (the y; its predecessor r - 3 is in K), which goes up first.
+// From then on that x and y stay up too: what may be built on them is in K
+// or is that y. Every other move stays legal: no other card ever lies on a
+// card that stays up, each column only lacks cards at the top of its runs,
+// and what the cards that stay up covered is only uncovered sooner. So a
+// winning play exists in which c goes up now and never comes down. (An ace
+// or a two always qualifies.) With more than one card per draw a talon card
+// is not played so (see playSafeMoves): taking it out changes which cards
+// later draws show.
 inline bool neverNeeded(const std::array<int, suitCount>& foundation, int suit, int rank)
 {
-    if (rank <= 2)
-        return true;
     const auto [first, second] = oppositeSuits(suit);
-    return foundation[static_cast<std::size_t>(first)] >= rank - 1 &&
-           foundation[static_cast<std::size_t>(second)] >= rank - 1 &&
-           foundation[static_cast<std::size_t>(sisterSuit(suit))] >= rank - 2;
+    return foundation[static_cast<std::size_t>(first)] >= rank - 2 &&
+           foundation[static_cast<std::size_t>(second)] >= rank - 2 &&
+           foundation[static_cast<std::size_t>(sisterSuit(suit))] >= rank - 3;
 }
 
 struct Column {

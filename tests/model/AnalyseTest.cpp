@@ -365,7 +365,68 @@ Game mostlyUp(std::mt19937& rng, int drawCount)
     return game;
 }
 
-enum class Source { certificateTails, mostlyUp };
+// Many cards in face-up runs, so that runs are taken apart, joined and
+// swapped between cards of the same rank and colour: each suit up to 7-11,
+// the rest shuffled; a card goes face up onto a column whose top takes it
+// when one does, else face down under an empty or face-down column (up to
+// three), else into the talon (up to seven, some on the waste), else face up
+// on a column of its own.
+Game tableauRuns(std::mt19937& rng, int drawCount)
+{
+    Game game;
+    game.drawCount = drawCount;
+    std::array<int, 4> heights{};
+    for (int& h : heights)
+        h = 7 + static_cast<int>(rng() % 5);
+    putUp(game, heights);
+    Pile rest;
+    for (int s = 0; s < 4; ++s)
+        for (int r = heights[static_cast<std::size_t>(s)] + 1; r <= 13; ++r)
+            rest.push_back(up(s, r));
+    std::shuffle(rest.begin(), rest.end(), rng);
+    auto& piles = game.state.piles;
+    Pile talon;
+    for (const Card& c : rest) {
+        std::vector<int> takers;
+        std::vector<int> under;
+        for (int p = sol::firstColumn; p <= sol::lastPile; ++p) {
+            const Pile& col = piles[static_cast<std::size_t>(p)];
+            if (!col.empty() && col.back().up && col.back().rank == c.rank + 1 &&
+                col.back().red() != c.red())
+                takers.push_back(p);
+            if ((col.empty() || !col.back().up) && col.size() < 3)
+                under.push_back(p);
+        }
+        if (!takers.empty() && rng() % 4 != 0) {
+            piles[static_cast<std::size_t>(takers[rng() % takers.size()])].push_back(c);
+        } else if (!under.empty() && rng() % 2 == 0) {
+            piles[static_cast<std::size_t>(under[rng() % under.size()])].push_back(
+                down(c.suit, c.rank));
+        } else if (talon.size() < 7) {
+            talon.push_back(c);
+        } else {
+            std::vector<int> empty;
+            for (int p = sol::firstColumn; p <= sol::lastPile; ++p)
+                if (piles[static_cast<std::size_t>(p)].empty())
+                    empty.push_back(p);
+            if (empty.empty())
+                talon.push_back(c);
+            else
+                piles[static_cast<std::size_t>(empty[rng() % empty.size()])].push_back(c);
+        }
+    }
+    const std::size_t onWaste = rng() % (talon.size() + 1);
+    for (std::size_t k = 0; k < talon.size(); ++k)
+        piles[k < onWaste ? sol::waste : sol::stock].push_back(
+            k < onWaste ? talon[k] : down(talon[k].suit, talon[k].rank));
+    // A column left face down on top turns its top card, as play would.
+    for (int p = sol::firstColumn; p <= sol::lastPile; ++p)
+        if (!piles[static_cast<std::size_t>(p)].empty())
+            piles[static_cast<std::size_t>(p)].back().up = true;
+    return game;
+}
+
+enum class Source { certificateTails, mostlyUp, tableauRuns };
 
 class PlainAgreement : public testing::TestWithParam<std::tuple<Source, int, unsigned>> {};
 
@@ -379,7 +440,8 @@ TEST_P(PlainAgreement, SameVerdict)
     int lost = 0;
     for (int k = 0; k < candidates; ++k) {
         const Game game = source == Source::certificateTails ? certificateTail(rng, drawCount)
-                                                             : mostlyUp(rng, drawCount);
+                          : source == Source::mostlyUp       ? mostlyUp(rng, drawCount)
+                                                             : tableauRuns(rng, drawCount);
         const PlainResult plain = plainSearch(game, 20000);
         if (plain == PlainResult::tooLarge)
             continue;
@@ -393,8 +455,9 @@ TEST_P(PlainAgreement, SameVerdict)
         if (analysis.verdict == Verdict::winnable)
             expectLineWins(game, analysis, where);
     }
-    // Most candidates are small enough, and the built ones include lost ones.
-    EXPECT_GE(compared, candidates * 3 / 4);
+    // Most candidates are small enough (of the runs, many are), and the
+    // mostly-up ones include lost ones.
+    EXPECT_GE(compared, source == Source::tableauRuns ? candidates / 2 : candidates * 3 / 4);
     if (source == Source::mostlyUp) {
         EXPECT_GE(lost, 3);
     }
@@ -402,11 +465,13 @@ TEST_P(PlainAgreement, SameVerdict)
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, PlainAgreement,
-    testing::Values(std::tuple{Source::certificateTails, 1, 1u},
-                    std::tuple{Source::certificateTails, 3, 2u},
-                    std::tuple{Source::mostlyUp, 1, 3u}, std::tuple{Source::mostlyUp, 1, 4u},
-                    std::tuple{Source::mostlyUp, 1, 5u}, std::tuple{Source::mostlyUp, 3, 6u},
-                    std::tuple{Source::mostlyUp, 3, 7u}, std::tuple{Source::mostlyUp, 3, 8u}));
+    testing::Values(
+        std::tuple{Source::certificateTails, 1, 1u}, std::tuple{Source::certificateTails, 3, 2u},
+        std::tuple{Source::certificateTails, 1, 21u}, std::tuple{Source::certificateTails, 3, 22u},
+        std::tuple{Source::mostlyUp, 1, 3u}, std::tuple{Source::mostlyUp, 1, 4u},
+        std::tuple{Source::tableauRuns, 1, 31u}, std::tuple{Source::tableauRuns, 3, 32u},
+        std::tuple{Source::mostlyUp, 1, 5u}, std::tuple{Source::mostlyUp, 3, 6u},
+        std::tuple{Source::mostlyUp, 3, 7u}, std::tuple{Source::mostlyUp, 3, 8u}));
 
 // --- Proofs kept across analyses ------------------------------------------------
 
