@@ -291,7 +291,7 @@ for part in "${parts[@]}"; do
         fi
         ;;
     analyse)
-        heading "Analysis: 1000 random deals per draw count and 2000 mid-game positions, one core"
+        heading "Analysis: random deals, mid-game positions, the careless player, the way back, games played by hints; one core"
         # analyse_bench runs on one thread: one core, as the targets are stated.
         "$build/bench/analyse_bench" --benchmark_counters_tabular=true --benchmark_color=false
         ;;
