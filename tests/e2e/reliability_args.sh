@@ -60,7 +60,7 @@ for run in $(seq "$runs"); do
     else
         games=$((games + 1))
         start_game "${args[@]}"
-        wait_for_audio_thread "$what"
+        wait_for_start "$what"
         sleep 0.5
         stop_game "$what"
         [ ! -s "$work/out" ] || fail "$what: printed something"

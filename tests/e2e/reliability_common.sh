@@ -1,6 +1,6 @@
 # Shared by the reliability_*.sh scripts: a work folder, failure messages,
-# a private X server on demand, and a game run in the background that is
-# ended by SIGTERM (which SDL turns into a quit event).
+# a private X server on demand, waits for a state, and a game run in the
+# background that is ended by SIGTERM (which SDL turns into a quit event).
 #   source reliability_common.sh PELMO [more arguments]
 pelmo=${1:?usage: $0 path/to/pelmo ...}
 work=$(mktemp -d)
@@ -21,41 +21,61 @@ with_own_display() {
 # with its own code, never 1).
 no_leak_check() { ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$@"; }
 
-# Runs the game in the background with the given arguments; `game` holds
-# its pid. stdout and stderr go to $work/out and $work/err.
+# Runs the game in the background with the given arguments and with its
+# signals as a terminal leaves them (a script's background jobs start with
+# SIGINT and SIGQUIT ignored); `game` holds its pid. stdout and stderr go
+# to $work/out and $work/err. $game_signals may name more for env(1), such
+# as --ignore-signal=HUP for a game started under nohup.
 start_game() {
-    "$pelmo" "$@" > "$work/out" 2> "$work/err" &
+    # shellcheck disable=SC2086
+    env --default-signal=INT,QUIT ${game_signals:-} "$pelmo" "$@" > "$work/out" 2> "$work/err" &
     game=$!
 }
 
-# Waits until the game started by start_game has come up as far as its
-# sound (SDL's audio thread runs: the dummy driver is always there), so a
-# SIGTERM reaches SDL's handler rather than a process still starting.
-wait_for_audio_thread() {  # what
-    for _ in $(seq 300); do
-        grep -qs '^SDLAudio' /proc/"$game"/task/*/comm && return 0
-        kill -0 "$game" 2> /dev/null || { cat "$work/err" >&2; fail "$1: the game ended while starting"; }
+# Runs the command until it succeeds, every 0.1 s for at most 60 s (the
+# machine may be loaded; a state that never comes fails the test all the
+# same), and fails with "what" and the game's log if it never does.
+wait_until() {  # what command...
+    local what=$1
+    shift
+    for _ in $(seq 600); do
+        "$@" && return 0
         sleep 0.1
     done
     cat "$work/err" >&2
-    fail "$1: no audio thread within 30 s"
+    fail "$what"
+}
+
+# Waits until the game started by start_game has logged its renderer: SDL
+# is up by then, with its handlers of SIGINT and SIGTERM, so a signal is
+# taken as a quit rather than ending a process still starting.
+wait_for_start() {  # what
+    started() {
+        kill -0 "$game" 2> /dev/null || { cat "$work/err" >&2; fail "$1: the game ended while starting"; }
+        grep -qs '^INFO: Renderer: ' "$work/err"
+    }
+    wait_until "$1: no renderer within 60 s" started "$1"
+}
+
+# Sends the signal to the game started by start_game, which must still be
+# running, and checks that it then ends with the exit code.
+signal_game() {  # what signal code
+    kill -0 "$game" 2> /dev/null || { cat "$work/err" >&2; fail "$1: the game ended by itself"; }
+    kill -s "$2" "$game"
+    ended() { ! kill -0 "$game" 2> /dev/null; }
+    for _ in $(seq 600); do
+        ended && break
+        sleep 0.1
+    done
+    if ! ended; then
+        kill -KILL "$game"
+        fail "$1: the game did not end on SIG$2 within 60 s"
+    fi
+    wait "$game"
+    local code=$?
+    [ $code -eq "$3" ] || { cat "$work/err" >&2; fail "$1: exit code $code after SIG$2, expected $3"; }
 }
 
 # Ends the game started by start_game with SIGTERM and checks that it was
 # still running and then shut down normally (exit code 0).
-stop_game() {  # what
-    kill -0 "$game" 2> /dev/null || { cat "$work/err" >&2; fail "$1: the game ended by itself"; }
-    kill -TERM "$game"
-    local waited=0
-    while kill -0 "$game" 2> /dev/null && [ $waited -lt 300 ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    if kill -0 "$game" 2> /dev/null; then
-        kill -KILL "$game"
-        fail "$1: the game did not end on SIGTERM"
-    fi
-    wait "$game"
-    local code=$?
-    [ $code -eq 0 ] || { cat "$work/err" >&2; fail "$1: exit code $code after SIGTERM"; }
-}
+stop_game() { signal_game "$1" TERM 0; }

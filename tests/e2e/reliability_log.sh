@@ -34,7 +34,7 @@ for last in --log --demo-speed; do
     [ -z "$(ls -A .)" ] || fail "--testmode $last created $(ls -A .)"
 
     start_game --demo-speed 3 "$last"
-    wait_for_audio_thread "$last last"
+    wait_for_start "$last last"
     sleep 0.5
     stop_game "$last last"
     if grep -q 'Test mode' "$work/err"; then cat "$work/err" >&2; fail "$last last: the self-test ran"; fi

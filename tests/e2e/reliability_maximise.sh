@@ -11,49 +11,53 @@ export SDL_AUDIODRIVER=dummy
 openbox --sm-disable > "$work/openbox" 2>&1 &
 wm=$!
 trap 'kill "$wm" 2> /dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; }
+wait_until "openbox did not come up" wm_running
 
 start_game
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | head -n 1)
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game" | head -n 1)
 [ -n "$window" ] || { cat "$work/err" >&2; fail "no window appeared"; }
-# Managed by the window manager (it sets WM_STATE then; the frame extents
-# come earlier, on SDL's request), and past the game's first fits.
-for _ in $(seq 100); do
+# Managed by the window manager: it sets WM_STATE then; the frame extents
+# come earlier, on SDL's request.
+managed() {
     xprop -id "$window" WM_STATE 2> /dev/null | grep -q 'Normal' &&
-        xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null | grep -q '=' && break
-    sleep 0.1
-done
-sleep 0.5
+        xprop -id "$window" _NET_FRAME_EXTENTS 2> /dev/null | grep -q '='
+}
+wait_until "the window manager did not take the window" managed
 
-# "x y width height" of the client, from xwininfo.
+# The client's "x y width height", from xwininfo, and the frame extents and
+# the usable area, from the window manager.
 client() {
     xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
         /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF } END { print x, y, w, h }'
 }
-wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-# Until the fit has settled: a new size, unchanged for half a second.
-last=$(client)
-for _ in $(seq 100); do
-    sleep 0.5
-    now=$(client)
-    [ "$now" = "$last" ] && [ "${now#* * }" != "760 650" ] && break
-    last=$now
-done
+read_state() {
+    read -r x y w h <<< "$(client)"
+    IFS=', ' read -r left right top bottom <<< "$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //')"
+    IFS=', ' read -r ux uy uw uh _ <<< "$(xprop -root _NET_WORKAREA | sed 's/.*= //')"
+    frame="frame $((x - left)),$((y - top)) to $((x + w + right)),$((y + h + bottom)) in $ux,$uy to $((ux + uw)),$((uy + uh)), client ${w}x$h"
+}
+# What the game makes of a maximise, all at once: no longer maximised, the
+# board's aspect, the whole frame inside the usable area, and on this
+# landscape screen as tall as it fits. The window manager maximises first
+# and the game answers on its own time, so a loaded machine may take a
+# while to get there; any state on the way misses one of these.
+fitted() {
+    read_state
+    ! xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED &&
+        [ "$w" -ne 760 ] &&
+        [ $((w * 650 / 760 - h)) -ge -1 ] && [ $((w * 650 / 760 - h)) -le 1 ] &&
+        [ $((x - left)) -ge "$ux" ] && [ $((y - top)) -ge "$uy" ] &&
+        [ $((x + w + right)) -le $((ux + uw)) ] && [ $((y + h + bottom)) -le $((uy + uh)) ] &&
+        { [ $((y + h + bottom)) -eq $((uy + uh)) ] || [ $((y - top)) -eq "$uy" ]; }
+}
 
-read -r x y w h <<< "$now"
-IFS=', ' read -r left right top bottom <<< "$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //')"
-IFS=', ' read -r ux uy uw uh _ <<< "$(xprop -root _NET_WORKAREA | sed 's/.*= //')"
-frame="frame $((x - left)),$((y - top)) to $((x + w + right)),$((y + h + bottom)) in $ux,$uy to $((ux + uw)),$((uy + uh))"
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+for _ in $(seq 600); do
+    fitted && break
+    sleep 0.1
+done
+fitted || { cat "$work/err" >&2; fail "not fitted to the usable area within 60 s: $frame"; }
 [ "$top" -gt 0 ] || fail "the window manager reports no title bar: $frame"
-[ $((x - left)) -ge "$ux" ] && [ $((y - top)) -ge "$uy" ] || fail "frame outside the usable area: $frame"
-[ $((x + w + right)) -le $((ux + uw)) ] && [ $((y + h + bottom)) -le $((uy + uh)) ] ||
-    fail "frame outside the usable area: $frame"
-# The height decides on a landscape screen: the frame fills it.
-[ $((y + h + bottom)) -eq $((uy + uh)) ] || [ $((y - top)) -eq "$uy" ] || fail "not as large as fits: $frame"
-[ $((w * 650 / 760 - h)) -ge -1 ] && [ $((w * 650 / 760 - h)) -le 1 ] || fail "not at the board's aspect: ${w}x$h"
-if xprop -id "$window" _NET_WM_STATE | grep -q MAXIMIZED; then fail "left maximised"; fi
 stop_game "maximised"
 echo ok

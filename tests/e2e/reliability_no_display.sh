@@ -37,7 +37,7 @@ if grep -q 'No display' "$work/err"; then cat "$work/err" >&2; fail "the self-te
     unset DISPLAY WAYLAND_DISPLAY
     export XDG_RUNTIME_DIR=$work/runtime SDL_VIDEODRIVER=offscreen
     start_game
-    wait_for_audio_thread "offscreen asked for"
+    wait_for_start "offscreen asked for"
     sleep 0.5
     stop_game "offscreen asked for"
 ) || exit 1

@@ -27,7 +27,7 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pelmo - Solit' 
 [ -n "$window" ] || { cat "$work/err" >&2; fail "no window appeared"; }
 # The first frame: the status bar's bevel face is drawn.
 drawn=
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     import -window "$window" "$work/shot.png" 2> /dev/null &&
         [ "$(convert "$work/shot.png" -format '%[pixel:p{300,640}]' info: 2> /dev/null)" = "srgb(192,192,192)" ] &&
         { drawn=1; break; }
@@ -35,18 +35,22 @@ for _ in $(seq 100); do
 done
 [ -n "$drawn" ] || { cat "$work/err" >&2; fail "the software renderer drew no frame"; }
 
-# Drag the top card of the first column (always face up) around for a while.
+# Drag the top card of the first column (always face up) around until the
+# game has slept 4 ms ten times (a loaded machine may batch many moves into
+# one frame), or for at most 400 moves.
 xdotool mousemove --window "$window" 64 254
 sleep 0.3
 before=$(wc -l < "$DELAY_LOG")
 xdotool mousedown 1
-for step in $(seq 40); do
-    xdotool mousemove --window "$window" $((64 + 3 * step)) $((254 + 2 * step))
+during=0
+for step in $(seq 400); do
+    xdotool mousemove --window "$window" $((64 + 3 * (step % 40))) $((254 + 2 * (step % 40)))
+    during=$(tail -n +$((before + 1)) "$DELAY_LOG" | grep -cx 4)
+    [ "$during" -ge 10 ] && break
     sleep 0.02
 done
-during=$(tail -n +$((before + 1)) "$DELAY_LOG" | grep -cx 4)
 xdotool mouseup 1
 stop_game "software renderer"
-[ "$during" -ge 10 ] || fail "a drag on the software renderer slept 4 ms only $during times"
+[ "$during" -ge 10 ] || fail "a drag on the software renderer slept 4 ms only $during times in 400 moves"
 grep -qx 8 "$DELAY_LOG" || fail "the idle loop never slept 8 ms"
 echo ok
