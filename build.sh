@@ -15,7 +15,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config clang-format
-  libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-liberation2
+  libsdl2-dev libsdl2-ttf-dev libx11-dev libcairo2-dev fonts-liberation2
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox wmctrl imagemagick faketime time
   desktop-file-utils appstream groff-base man-db dpkg-dev file git

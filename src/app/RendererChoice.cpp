@@ -1,17 +1,20 @@
-// The renderer choice. Mesa names its CPU rasterisers in the renderer
-// string: "llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "swrast"; a GPU's
-// string may mention LLVM (radeonsi compiles with it) but never these. The
-// string is read from the context SDL's OpenGL renderer leaves current, so
-// a GPU costs one glGetString and no second context.
+// The renderer choice. Without a GPU, Mesa's OpenGL is a CPU rasteriser
+// (llvmpipe) that brings a thread per core and libLLVM, which stays mapped
+// for the rest of the process once loaded; so the facts that tell a GPU
+// are read first, and OpenGL is loaded only where one may be there. On a
+// GPU the renderer SDL creates is the one kept, and its renderer string,
+// read from the context SDL leaves current, confirms it.
 #include "RendererChoice.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -25,20 +28,39 @@ std::string lowered(std::string_view text)
     return result;
 }
 
+// Mesa's reading of a boolean environment variable; anything else leaves
+// its default, false.
+bool mesaReadsTrue(const char* value)
+{
+    if (!value)
+        return false;
+    const std::string word = lowered(value);
+    return word == "1" || word == "true" || word == "yes" || word == "y";
+}
+
+}  // namespace
+
+RendererChoice chooseRenderer(const RendererFacts& facts)
+{
+    using enum RendererPlan;
+    if (facts.named)
+        return {asSdlChooses, "as asked"};
+    if (facts.softwareAsked || (facts.videoDriver != "x11" && facts.videoDriver != "offscreen"))
+        return {asSdlChooses, ""};
+    if (mesaReadsTrue(facts.libglAlwaysSoftware))
+        return {software, "LIBGL_ALWAYS_SOFTWARE"};
+    if (!facts.gpuDevice)
+        return {software, "no GPU device"};
+    if (facts.videoDriver == "x11" && !facts.serverRendersDirectly)
+        return {software, "the X server offers no direct rendering"};
+    return {gpuExpected, ""};
+}
+
 bool rasterisesOnTheCpu(std::string_view glRenderer)
 {
     const std::string name = lowered(glRenderer);
     return std::any_of(cpuRasterisers.begin(), cpuRasterisers.end(),
                        [&name](std::string_view r) { return name.find(r) != std::string::npos; });
-}
-
-}  // namespace
-
-RendererChoice chooseRenderer(std::string_view videoDriver, std::string_view glRenderer, bool named)
-{
-    if (named || videoDriver != "x11" || !rasterisesOnTheCpu(glRenderer))
-        return RendererChoice::keep;
-    return RendererChoice::software;
 }
 
 std::string currentGlRenderer(SDL_Window* window)
@@ -55,36 +77,74 @@ std::string currentGlRenderer(SDL_Window* window)
 
 namespace {
 
-bool underX11()
+bool gpuDevicePresent()
 {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    return driver && std::strcmp(driver, "x11") == 0;
+    std::error_code error;  // no /dev/dri at all: no render node
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD"))
+            return true;
+    return std::filesystem::exists("/dev/nvidiactl", error);
 }
 
-// SDL's software renderer. Under X11 its frames go to the window through
-// shared memory; SDL's default there would copy them through a hidden
-// OpenGL renderer, which without a GPU is the very cost it stands in for.
-SDL_Renderer* createSoftwareRenderer(SDL_Window* window)
+// Asks the X server of `window` for the extensions through which clients
+// render on its GPU. Where the window is not on X, nothing is known against
+// direct rendering.
+bool serverRendersDirectly(SDL_Window* window)
 {
-    if (underX11())
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+        int opcode = 0, event = 0, error = 0;
+        if (XQueryExtension(info.info.x11.display, extension, &opcode, &event, &error))
+            return true;
+    }
+    return false;
 }
-
-bool isSoftware(const char* name) { return name && SDL_strcasecmp(name, "software") == 0; }
 
 bool isOpenGl(const char* name) { return name && SDL_strncasecmp(name, "opengl", 6) == 0; }
+
+RendererFacts readFacts(SDL_Window* window, Uint32 flags)
+{
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    RendererFacts facts{.videoDriver = driver ? driver : "",
+                        .named = named && *named,
+                        .softwareAsked = (flags & SDL_RENDERER_SOFTWARE) != 0};
+    if (facts.named || facts.softwareAsked)
+        return facts;  // nothing more to look at
+    facts.gpuDevice = gpuDevicePresent();
+    facts.libglAlwaysSoftware = SDL_getenv("LIBGL_ALWAYS_SOFTWARE");
+    facts.serverRendersDirectly = serverRendersDirectly(window);
+    return facts;
+}
+
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window)
+{
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
 
 }  // namespace
 
 SDL_Renderer* createGameRenderer(SDL_Window* window, Uint32 flags, bool softwareFallback)
 {
-    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool byName = named && *named;
-    const bool softwareAsked =
-        (flags & SDL_RENDERER_SOFTWARE) != 0 || (byName && isSoftware(named));
-    if (softwareAsked && underX11())
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The software renderer's frames go to the window through the video
+    // driver's own framebuffer (shared memory under X11). Left to itself,
+    // SDL would first open a hidden OpenGL window to decide whether to copy
+    // them through OpenGL instead, which without a GPU is the very cost the
+    // software renderer stands in for.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const RendererChoice choice = chooseRenderer(readFacts(window, flags));
+
+    if (choice.plan == RendererPlan::software) {
+        if (SDL_Renderer* software = createSoftwareRenderer(window)) {
+            SDL_Log("Renderer: software, since OpenGL would be rasterised on the CPU (%s)",
+                    choice.reason);
+            return software;
+        }
+        SDL_Log("Renderer: the software renderer failed (%s)", SDL_GetError());
+    }
 
     SDL_Renderer* first = SDL_CreateRenderer(window, -1, flags);
     if (!first) {
@@ -101,20 +161,22 @@ SDL_Renderer* createGameRenderer(SDL_Window* window, Uint32 flags, bool software
     SDL_GetRendererInfo(first, &info);
     const char* name = info.name ? info.name : "?";
     const std::string gl = isOpenGl(info.name) ? currentGlRenderer(window) : std::string();
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (chooseRenderer(driver ? driver : "", gl, byName) == RendererChoice::keep) {
+    if (choice.plan != RendererPlan::gpuExpected || !rasterisesOnTheCpu(gl)) {
+        const char* asked = *choice.reason ? ", " : "";
         if (gl.empty())
-            SDL_Log("Renderer: %s", name);
+            SDL_Log("Renderer: %s%s%s", name, asked, choice.reason);
         else
-            SDL_Log("Renderer: %s on %s%s", name, gl.c_str(), byName ? ", as asked" : "");
+            SDL_Log("Renderer: %s on %s%s%s", name, gl.c_str(), asked, choice.reason);
         return first;
     }
+    // The facts promised a GPU and OpenGL runs on the CPU all the same. The
+    // renderer and its context go; what the driver keeps for the display
+    // (its threads, libLLVM) stays with the process.
     SDL_DestroyRenderer(first);
     if (SDL_Renderer* software = createSoftwareRenderer(window)) {
         SDL_Log("Renderer: software, since %s on %s rasterises on the CPU", name, gl.c_str());
         return software;
     }
-    // What worked a moment ago works again.
     SDL_Log("Renderer: %s on %s, the software renderer failed", name, gl.c_str());
     return SDL_CreateRenderer(window, -1, flags);
 }

@@ -71,7 +71,11 @@ bool startAtHalfScale()
     appfixture::Options accelerated = options;
     accelerated.videoDriver = "offscreen";
     accelerated.rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    if (appfixture::start(accelerated))
+    // Named, since without a GPU the game's own choice is the software one.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    const bool started = appfixture::start(accelerated);
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
+    if (started)
         return true;
     appfixture::stop();
 #endif
