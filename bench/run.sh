@@ -4,7 +4,8 @@
 #
 #   1. deal:     deal_bench, the model against the literal reading
 #   2. render:   render_bench, one full redraw against clear + copy + present
-#   3. live:     the running game per renderer path: idle with the clock
+#   3. live:     threads, resident memory and first frame of fresh starts;
+#                the running game per renderer path: idle with the clock
 #                stopped and running, a held drag moving and still (CPU
 #                share of one core per thread, wake-ups and redraws per
 #                second), start-up to the first present, peak memory, and
@@ -204,6 +205,47 @@ AWK
     wait "$pid" 2>/dev/null || true
 }
 
+# startFigures NAME DRIVER: three fresh starts of pelmo with that render
+# driver (empty: none named); 2 s after each launch its threads and resident
+# memory, and the time from the launch to its first present. Prints each
+# figure's median and the three runs, against the targets for a machine
+# without a GPU with no renderer named: at most 4 threads, 60 MiB, 120 ms.
+startFigures() {
+    local name=$1 driver=$2 run pid launched
+    local file=$tmp/start-$name
+    local driverVariable=()
+    [ -n "$driver" ] && driverVariable=(SDL_RENDER_DRIVER="$driver")
+    : > "$tmp/start-figures"
+    for run in 1 2 3; do
+        rm -f "$file"
+        launched=$(date +%s%N)
+        env "${driverVariable[@]}" SDL_AUDIODRIVER=dummy LD_PRELOAD="$counter" \
+            PELMO_PRESENT_COUNTER="$file" "$pelmo" >/dev/null 2>&1 &
+        pid=$!
+        sleep 2
+        echo "$(ls /proc/"$pid"/task | wc -l)" \
+            "$(awk '/^VmRSS/ { print $2 }' /proc/"$pid"/status)" \
+            "$(($(field "$file" 32 8) - launched))" >> "$tmp/start-figures"
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    awk -v n="$name" -v named="$driver" '
+        { threads[NR] = $1; rss[NR] = $2 / 1024; first[NR] = $3 / 1e6 }
+        function median(a,   x, y, z) { x = a[1]; y = a[2]; z = a[3]
+            return x < y ? (y < z ? y : (x < z ? z : x)) : (x < z ? x : (y < z ? z : y)) }
+        function runs(a, f,   i, s) { for (i = 1; i <= 3; i++) s = s (i > 1 ? ", " : "") sprintf(f, a[i]); return s }
+        END {
+            mt = median(threads); mr = median(rss); mf = median(first)
+            verdict = ""
+            if (named == "") verdict = sprintf("   (target: <= 4 threads, <= 60 MiB, <= 120 ms) %s",
+                mt <= 4 && mr <= 60 && mf <= 120 ? "held" : "NOT HELD")
+            printf "%s start, median of 3: %d threads and %.1f MiB resident 2 s after the launch, first frame %.0f ms after it%s\n",
+                   n, mt, mr, mf, verdict
+            printf "    runs: threads %s; resident %s MiB; first frame %s ms\n",
+                   runs(threads, "%d"), runs(rss, "%.1f"), runs(first, "%.0f")
+        }' "$tmp/start-figures"
+}
+
 # resizeStorm DRIVER: the game's resident memory at its first size, and
 # again there after 200 window sizes, each distinct, one after another
 # (xdotool windowsize; the game refits each to the board's aspect and
@@ -269,8 +311,10 @@ for part in "${parts[@]}"; do
         if [ -z "${PELMO_BENCH_XVFB:-}" ]; then
             PELMO_BENCH_XVFB=1 xvfb-run -a -s "-screen 0 1920x1600x24 -noreset" "$0" "$build" live
         else
-            # No renderer named: on this GPU-less X server SDL's first choice
-            # is OpenGL, rasterised on the CPU by Mesa.
+            # No renderer named: on this GPU-less X server the game's own
+            # choice is the software renderer, without loading OpenGL.
+            startFigures default ""
+            startFigures opengl opengl
             live gl-fallback ""
             live software software
             live opengl opengl
