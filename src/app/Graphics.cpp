@@ -234,8 +234,10 @@ bool resizeGraphics()
 
 void drawIntoBuffer(SDL_Texture* target)
 {
-    // A new target starts at scale 1, where the viewport is in pixels.
+    // The viewport is given in the units of the scale in force: in pixels
+    // at scale 1, which a new target starts at but the current one may not.
     SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
     const SDL_Rect region = bufferRegion();
     SDL_RenderSetViewport(renderer, &region);
     SDL_RenderSetScale(renderer, drawingScaleX, drawingScaleY);
