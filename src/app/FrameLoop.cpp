@@ -13,6 +13,7 @@
 #include "Geometry.h"
 #include "LoopWait.h"
 #include "Pointer.h"
+#include "Present.h"
 #include "Scene.h"
 #include "Selection.h"
 #include "WinAnimation.h"
@@ -60,6 +61,8 @@ int boardY(float normalised) { return static_cast<int>(normalised * static_cast<
 
 void windowEvent(const SDL_WindowEvent& w)
 {
+    // Exposed, resized, shown again: what the window shows may be gone.
+    forgetWindowContents();
     if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED || w.event == SDL_WINDOWEVENT_RESIZED ||
         w.event == SDL_WINDOWEVENT_MAXIMIZED)
         fitWindowToField();

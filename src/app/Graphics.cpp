@@ -26,6 +26,7 @@ float drawingScaleY = 1.0f;
 SDL_Texture* winTrail = nullptr;
 std::size_t paintedWinStamps = 0;
 int renderTargetsCreated = 0;
+unsigned graphicsGeneration = 0;
 
 namespace {
 
@@ -39,6 +40,7 @@ constexpr int targetSizeStep = 256;
 
 // The trail texture dropWinTrail kept for reuse.
 SDL_Texture* keptWinTrail = nullptr;
+SDL_Texture* table = nullptr;  // tablePicture's texture
 
 // Rounds halves away from zero (std::lround does), never below `least`.
 int roundAtLeast(double value, int least)
@@ -112,6 +114,18 @@ SDL_Texture* createRenderTarget(PixelSize size)
     return texture;
 }
 
+// `kept` if it is the frame buffer's texture size, else a new target of that
+// size (`kept` destroyed); null on failure.
+SDL_Texture* frameBufferSized(SDL_Texture* kept)
+{
+    const PixelSize size = textureSize(frameBuffer);
+    if (kept && textureSize(kept) == size)
+        return kept;
+    if (kept)
+        SDL_DestroyTexture(kept);
+    return createRenderTarget(size);
+}
+
 // The frame buffer for a buffer of `need` pixels: the current one if it
 // serves, else a new one (null on failure). A grown size that the renderer
 // refuses falls back to exactly the need.
@@ -128,6 +142,10 @@ SDL_Texture* frameBufferFor(PixelSize need, int outputWidth, int outputHeight)
     SDL_Texture* texture = createRenderTarget(size);
     if (!texture && size != need)
         texture = createRenderTarget(need);
+    // Every pixel of the scene is opaque: copied on unblended, the window
+    // shows the same and the copy costs less.
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     return texture;
 }
 
@@ -229,6 +247,7 @@ bool resizeGraphics()
     bufferHeight = layout.height;
     drawingScaleX = static_cast<float>(bufferWidth) / W;
     drawingScaleY = static_cast<float>(bufferHeight) / H;
+    ++graphicsGeneration;
     return true;
 }
 
@@ -267,8 +286,12 @@ void freeGraphics()
     if (frameBuffer)
         SDL_DestroyTexture(frameBuffer);
     releaseWinTrail();
+    if (table)
+        SDL_DestroyTexture(table);
+    table = nullptr;
     cardAtlas = nullptr;
     frameBuffer = nullptr;
+    ++graphicsGeneration;
 }
 
 void dropWinTrail()
@@ -292,16 +315,18 @@ void releaseWinTrail()
 
 SDL_Texture* newWinTrail()
 {
-    const PixelSize size = textureSize(frameBuffer);
-    SDL_Texture* trail = keptWinTrail;
+    SDL_Texture* trail = frameBufferSized(keptWinTrail);
     keptWinTrail = nullptr;
-    if (trail && textureSize(trail) != size) {
-        SDL_DestroyTexture(trail);
-        trail = nullptr;
-    }
-    if (!trail)
-        trail = createRenderTarget(size);
     if (trail)
         SDL_SetTextureBlendMode(trail, SDL_BLENDMODE_BLEND);
     return trail;
+}
+
+SDL_Texture* tablePicture()
+{
+    table = frameBufferSized(table);
+    // Copied onto the frame buffer as it is, pixel for pixel.
+    if (table)
+        SDL_SetTextureBlendMode(table, SDL_BLENDMODE_NONE);
+    return table;
 }

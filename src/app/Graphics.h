@@ -47,6 +47,17 @@ void clearBuffer(SDL_Color colour);
 // Render-target textures made since start, frame buffers and trails alike.
 extern int renderTargetsCreated;
 
+// Counts the replacements of the frame buffer, its size in use or the
+// fonts: whatever was drawn before one is no longer what a redraw would
+// draw.
+extern unsigned graphicsGeneration;
+
+// The table under the cards that move (a drag), kept while they move so
+// that only they are drawn anew: a render target the frame buffer's texture
+// size, made on first use. Its contents are undefined until drawn; null on
+// failure, with SDL's error text set.
+SDL_Texture* tablePicture();
+
 // The win trail is a layer of the frame buffer's size. A new buffer size
 // drops its painting; the win animation paints it again from its stamps.
 extern SDL_Texture* winTrail;

@@ -1,14 +1,27 @@
 // The scene: table, piles, selection, dragged cards, win trail, bars, game
 // menu and info panel, drawn in board units into the frame buffer, which is
 // then copied to the window and presented.
+//
+// A frame is first described in plain values — what lies on the table, the
+// cards that move over it, what lies over them — and only what differs from
+// the frame before is drawn. While cards move, the table under them is kept
+// as a picture: a frame puts the picture back where they were and draws
+// them where they are. When only the status bar's texts change (the clock),
+// the bar alone is drawn over the frame there is. Either way the pixels are
+// those of a whole redraw, because everything drawn over the moving cards
+// covers its own area opaquely before anything is blended onto it: bars,
+// menu and panel begin with their bevel's face, the frames are opaque
+// lines. A frame like the last one draws and presents nothing.
 #include "Scene.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Actions.h"
 #include "Advice.h"
@@ -17,9 +30,12 @@
 #include "Focus.h"
 #include "Geometry.h"
 #include "Graphics.h"
+#include "Present.h"
 #include "ProgramState.h"
 #include "Selection.h"
 #include "WinAnimation.h"
+
+int tablesDrawn = 0;
 
 namespace {
 
@@ -67,33 +83,61 @@ constexpr const char* wonTitle = "Gewonnen!";
 constexpr const char* bannerFirst = "Alle Karten sind abgelegt. Glueckwunsch!";
 constexpr const char* bannerSecond = "Klicken fuer ein neues Spiel.";
 
-bool draggingFrom(int p) { return dragging && selected == p; }
+// ---- What a frame shows
 
-void emptyMark(int p, int x, int y)
+struct CardAt {
+    sol::Card card;
+    int x = 0, y = 0;
+    bool framed = false;  // the selection's frame
+    bool operator==(const CardAt&) const = default;
+};
+
+// Everything under the moving cards. The piles never overlap one another,
+// so the empty-pile marks may all be drawn before the cards.
+struct TableView {
+    std::vector<int> marks;  // piles that show their empty mark
+    std::vector<CardAt> cards;
+    std::size_t trailStamps = 0;
+    bool operator==(const TableView&) const = default;
+};
+
+// A frame `thickness` units wide, `distance` units outside `around`.
+struct FrameAt {
+    int x = 0, y = 0, w = 0, h = 0;
+    int distance = 0;
+    SDL_Color colour{};
+    bool operator==(const FrameAt& o) const
+    {
+        return x == o.x && y == o.y && w == o.w && h == o.h && distance == o.distance &&
+               colour.r == o.colour.r && colour.g == o.colour.g && colour.b == o.colour.b;
+    }
+};
+
+struct StatusView {
+    std::string mode, advice, score, time;
+    bool operator==(const StatusView&) const = default;
+};
+
+enum class Panel { none, help, won };
+
+struct SceneView {
+    TableView table;
+    std::vector<CardAt> moving;  // over the table, in drawing order
+    std::vector<FrameAt> frames;
+    StatusView status;
+    bool menu = false;
+    Panel panel = Panel::none;
+};
+
+// What lies over the moving cards, but for the status bar's texts.
+bool sameOverlays(const SceneView& a, const SceneView& b)
 {
-    line(x, y, x + CW, y, markDark);
-    line(x, y, x, y + CH, markDark);
-    line(x, y + CH, x + CW, y + CH, markLight);
-    line(x + CW, y, x + CW, y + CH, markLight);
-    if (p == sol::stock)
-        text("O", x + stockMarkLetter.x, y + stockMarkLetter.y, markDark, true);
-    if (sol::isFoundation(p))
-        text("A", x + foundationMarkLetter.x, y + foundationMarkLetter.y, foundationLetter, true);
+    return a.frames == b.frames && a.menu == b.menu && a.panel == b.panel;
 }
 
-void drawWaste(const sol::Pile& pile)
-{
-    const int n = static_cast<int>(pile.size());
-    // indexSelected can lie past the end: a right click during the drag may
-    // have auto-moved the dragged card and then the one beneath it.
-    const int end = draggingFrom(sol::waste) ? std::min(indexSelected, n) : n;
-    int first = std::max(0, n - game.drawCount);
-    if (game.drawCount == 1 && end > 0)
-        first = end - 1;
-    for (int j = first; j < end; ++j)
-        card(pile[j], wasteX + wasteFanStep * (j - first), topRowY,
-             selected == sol::waste && indexSelected == j);
-}
+bool dragged(int p, int j) { return dragging && selected == p && j >= indexSelected; }
+
+int cardTop(int p, int j) { return sol::isColumn(p) ? py(p, j) : topRowY; }
 
 // While the win animation's cards exist, a foundation shows the highest of
 // its cards not launched yet; the kings leave first.
@@ -109,85 +153,187 @@ int shownFoundationCard(const sol::Pile& pile)
     return n - 1 - static_cast<int>(launched);
 }
 
-void drawPiles()
+// The highest card at or below `from` that stays in its pile; -1 none.
+int settledAtOrBelow(int p, int from)
 {
-    for (int p = sol::stock; p < sol::pileCount; ++p) {
-        const sol::Pile& pile = game.state.piles[p];
-        const int n = static_cast<int>(pile.size());
-        const int x = px(p);
-        const int y = py(p, 0);
-        if (n == 0 || (p == sol::waste && draggingFrom(p) && indexSelected == 0))
-            emptyMark(p, x, y);
-        if (p == sol::stock) {
-            if (n > 0)
-                card(pile.back(), x, y, false);
-            continue;
-        }
-        if (p == sol::waste) {
-            drawWaste(pile);
-            continue;
-        }
-        const bool foundation = sol::isFoundation(p);
-        const int shown = foundation && n > 0 ? shownFoundationCard(pile) : -1;
-        for (int j = 0; j < n; ++j) {
-            if (foundation && j != shown)
-                continue;
-            if (draggingFrom(p) && j >= indexSelected)
-                continue;
-            card(pile[j], x, foundation ? topRowY : py(p, j), selected == p && indexSelected == j);
-        }
+    int j = from;
+    while (j >= 0 && dragged(p, j))
+        --j;
+    return j;
+}
+
+// Stock and foundations show one card: the highest one that stays there,
+// so a card taken off shows the one beneath.
+void describeStack(int p, TableView& t)
+{
+    const sol::Pile& pile = game.state.piles[p];
+    if (pile.empty())
+        return;
+    const int top =
+        sol::isFoundation(p) ? shownFoundationCard(pile) : static_cast<int>(pile.size()) - 1;
+    const int j = settledAtOrBelow(p, top);
+    if (j >= 0)
+        t.cards.push_back(
+            {pile[j], px(p), topRowY, p != sol::stock && selected == p && indexSelected == j});
+}
+
+// The waste fans its newest cards; every slot shows the highest card of it
+// that stays there. So while the top card is dragged the others keep their
+// places, and in one-card mode the card beneath shows.
+void describeWaste(TableView& t)
+{
+    const sol::Pile& pile = game.state.piles[sol::waste];
+    const int n = static_cast<int>(pile.size());
+    std::array<int, 3> top{-1, -1, -1};
+    for (int j = 0; j < n; ++j) {
+        const int slot = wasteSlot(j, n, game.drawCount);
+        if (slot < static_cast<int>(top.size()) && !dragged(sol::waste, j))
+            top[static_cast<std::size_t>(slot)] = j;
+    }
+    for (std::size_t slot = 0; slot < top.size(); ++slot) {
+        const int j = top[slot];
+        if (j >= 0)
+            t.cards.push_back({pile[j], wasteX + wasteFanStep * static_cast<int>(slot), topRowY,
+                               selected == sol::waste && indexSelected == j});
     }
 }
 
-void drawDraggedCards()
+void describeTable(TableView& t)
 {
+    t.marks.clear();
+    t.cards.clear();
+    for (int p = sol::stock; p < sol::pileCount; ++p) {
+        const sol::Pile& pile = game.state.piles[p];
+        // A dragged foundation or column is not empty: its place shows bare
+        // table. The waste keeps its outline.
+        if (pile.empty() || (p == sol::waste && dragged(p, 0)))
+            t.marks.push_back(p);
+        if (p == sol::waste) {
+            describeWaste(t);
+        } else if (!sol::isColumn(p)) {
+            describeStack(p, t);
+        } else {
+            for (int j = 0; j < static_cast<int>(pile.size()); ++j)
+                if (!dragged(p, j))
+                    t.cards.push_back(
+                        {pile[j], px(p), py(p, j), selected == p && indexSelected == j});
+        }
+    }
+    t.trailStamps = winStamps.size();
+}
+
+void describeMoving(std::vector<CardAt>& moving)
+{
+    moving.clear();
     if (!dragging || selected < 0)
         return;
     const sol::Pile& pile = game.state.piles[selected];
     for (int j = indexSelected; j < static_cast<int>(pile.size()); ++j) {
         const SDL_Point at = draggedPosition(j - indexSelected);
-        card(pile[j], at.x, at.y, false);
+        moving.push_back({pile[j], at.x, at.y, false});
     }
 }
 
 int topIndex(int p) { return static_cast<int>(game.state.piles[p].size()) - 1; }
 
-// The cards that move and where they go; for a draw, the stock.
-void drawHint()
+FrameAt frameAt(const SDL_Rect& r, int distance, SDL_Color colour)
 {
-    const std::optional<sol::Game::Step> step = shownHint();
-    if (!step)
-        return;
-    if (step->source == sol::stock) {
-        frameAround(visibleCard(sol::stock, topIndex(sol::stock)), hintDistance, frameUnits,
-                    hintBlue);
-        return;
+    return {r.x, r.y, r.w, r.h, distance, colour};
+}
+
+// The hint frames the cards that move and where they go; for a draw, the
+// stock. The focus frames the focused card.
+void describeFrames(std::vector<FrameAt>& frames)
+{
+    frames.clear();
+    if (const std::optional<sol::Game::Step> step = shownHint()) {
+        if (step->source == sol::stock) {
+            frames.push_back(
+                frameAt(visibleCard(sol::stock, topIndex(sol::stock)), hintDistance, hintBlue));
+        } else {
+            frames.push_back(
+                frameAt(visibleCard(step->source, step->index), hintDistance, hintBlue));
+            frames.push_back(frameAt(visibleCard(step->destination, topIndex(step->destination)),
+                                     hintDistance, hintBlue));
+        }
     }
-    frameAround(visibleCard(step->source, step->index), hintDistance, frameUnits, hintBlue);
-    frameAround(visibleCard(step->destination, topIndex(step->destination)), hintDistance,
-                frameUnits, hintBlue);
+    if (focusShown)
+        frames.push_back(frameAt(focusArea(), 0, focusMagenta));
+}
+
+void describeStatus(StatusView& s)
+{
+    s.mode = game.drawCount == 3 ? "3 Karten" : "1 Karte";
+    if (!cardAudio.enabled)
+        s.mode += "   Ton aus";
+    s.advice = adviceText();
+    s.score = "Punkte: " + std::to_string(game.state.score);
+    s.time = "Zeit: " + std::to_string(clockSeconds(startTicks, winTicks, SDL_GetTicks()));
+}
+
+void describe(SceneView& v)
+{
+    describeTable(v.table);
+    describeMoving(v.moving);
+    describeFrames(v.frames);
+    describeStatus(v.status);
+    v.menu = menu;
+    const bool won = game.won();
+    v.panel = !(help || (won && !winAnimating)) ? Panel::none : won ? Panel::won : Panel::help;
+}
+
+// ---- Drawing it
+
+void emptyMark(int p, int x, int y)
+{
+    line(x, y, x + CW, y, markDark);
+    line(x, y, x, y + CH, markDark);
+    line(x, y + CH, x + CW, y + CH, markLight);
+    line(x + CW, y, x + CW, y + CH, markLight);
+    if (p == sol::stock)
+        text("O", x + stockMarkLetter.x, y + stockMarkLetter.y, markDark, true);
+    if (sol::isFoundation(p))
+        text("A", x + foundationMarkLetter.x, y + foundationMarkLetter.y, foundationLetter, true);
 }
 
 void drawBar(const SDL_Rect& r) { bevel(r.x, r.y, r.w, r.h, false); }
 
-void drawStatusBar()
+void drawCards(const std::vector<CardAt>& cards)
+{
+    for (const CardAt& c : cards)
+        card(c.card, c.x, c.y, c.framed);
+}
+
+// The whole table into `target`, from its clear to the win trail.
+void drawTable(SDL_Texture* target, const TableView& t)
+{
+    ++tablesDrawn;
+    drawIntoBuffer(target);
+    clearBuffer(tableGreen);
+    fill(board.x, board.y, board.w, board.h, tableGreen);
+    drawBar(menuBar);
+    for (const Label& label : menuBarLabels)
+        text(label.text, label.at.x, label.at.y, black, false);
+    for (int p : t.marks)
+        emptyMark(p, px(p), cardTop(p, 0));
+    drawCards(t.cards);
+    renderWinTrail(target);
+}
+
+void drawStatusBar(const StatusView& s)
 {
     drawBar(statusBar);
-    std::string mode = game.drawCount == 3 ? "3 Karten" : "1 Karte";
-    if (!cardAudio.enabled)
-        mode += "   Ton aus";
-    text(mode, drawModeLabel.x, drawModeLabel.y, black, false);
+    text(s.mode, drawModeLabel.x, drawModeLabel.y, black, false);
     // The play help's messages use the room between the first label and
     // the score, and never reach into either.
-    if (const std::string advice = adviceText(); !advice.empty()) {
-        const SDL_Rect room = statusRoom(textWidth(mode, false));
+    if (!s.advice.empty()) {
+        const SDL_Rect room = statusRoom(textWidth(s.mode, false));
         SDL_RenderSetClipRect(renderer, &room);
-        text(advice, room.x, drawModeLabel.y, black, false);
+        text(s.advice, room.x, drawModeLabel.y, black, false);
         SDL_RenderSetClipRect(renderer, nullptr);
     }
-    text("Punkte: " + std::to_string(game.state.score), scoreLabel.x, scoreLabel.y, black, false);
-    const unsigned seconds = clockSeconds(startTicks, winTicks, SDL_GetTicks());
-    text("Zeit: " + std::to_string(seconds), timeLabel.x, timeLabel.y, black, false);
+    text(s.score, scoreLabel.x, scoreLabel.y, black, false);
+    text(s.time, timeLabel.x, timeLabel.y, black, false);
 }
 
 void drawGameMenu()
@@ -211,6 +357,143 @@ void drawInfoPanel(bool won)
         text(lines[j], helpTextX, helpTextY + helpPitch * j, black, false);
 }
 
+SDL_Rect boundsOf(const FrameAt& f)
+{
+    const int k = f.distance + frameUnits;
+    return {f.x - k, f.y - k, f.w + 2 * k, f.h + 2 * k};
+}
+
+// Whether `r` meets one of `within`; no `within`: the whole board.
+bool meets(const SDL_Rect& r, const std::vector<SDL_Rect>* within)
+{
+    return !within || std::any_of(within->begin(), within->end(), [&r](const SDL_Rect& w) {
+        return SDL_HasIntersection(&r, &w) == SDL_TRUE;
+    });
+}
+
+// Everything over the moving cards, in its order; with `within`, only what
+// meets those areas (the rest of it is in the frame buffer already).
+void drawOverlays(const SceneView& v, const std::vector<SDL_Rect>* within)
+{
+    drawIntoBuffer(frameBuffer);
+    for (const FrameAt& f : v.frames)
+        if (meets(boundsOf(f), within))
+            frameAround({f.x, f.y, f.w, f.h}, f.distance, frameUnits, f.colour);
+    if (meets(statusBar, within))
+        drawStatusBar(v.status);
+    if (v.menu && meets(gameMenu, within))
+        drawGameMenu();
+    if (v.panel != Panel::none && meets(infoPanel, within))
+        drawInfoPanel(v.panel == Panel::won);
+}
+
+// ---- Frame to frame
+
+SceneView shown;     // what the frame buffer holds, when bufferHolds
+SceneView next;      // the frame being made
+TableView pictured;  // what the table picture holds, when pictureHolds
+bool bufferHolds = false;
+bool pictureHolds = false;
+bool straight = false;  // the next frame is drawn without the picture
+unsigned drawnGeneration = 0;
+SDL_Texture* drawnAtlas = nullptr;
+
+SDL_Rect cardBounds(const std::vector<CardAt>& cards)
+{
+    SDL_Rect all{0, 0, 0, 0};
+    for (const CardAt& c : cards) {
+        const SDL_Rect r{c.x, c.y, CW, CH};
+        if (all.w == 0)
+            all = r;
+        else
+            SDL_UnionRect(&all, &r, &all);
+    }
+    return all;
+}
+
+// Board units to the frame buffer's pixels, one pixel more on every side
+// for the filtered edges of scaled cards, and inside the buffer.
+SDL_Rect toPixels(const SDL_Rect& r)
+{
+    const int left = std::max(0, static_cast<int>(std::floor(r.x * drawingScaleX)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(r.y * drawingScaleY)) - 1);
+    const int right =
+        std::min(bufferWidth, static_cast<int>(std::ceil((r.x + r.w) * drawingScaleX)) + 1);
+    const int bottom =
+        std::min(bufferHeight, static_cast<int>(std::ceil((r.y + r.h) * drawingScaleY)) + 1);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// The table picture's pixels back into the frame buffer.
+void restoreTable(SDL_Texture* picture, const std::vector<SDL_Rect>& parts)
+{
+    drawIntoBuffer(frameBuffer);
+    SDL_RenderSetScale(renderer, 1.0f, 1.0f);
+    for (const SDL_Rect& board : parts) {
+        const SDL_Rect pixels = toPixels(board);
+        SDL_RenderCopy(renderer, picture, &pixels, &pixels);
+    }
+}
+
+// Without moving cards the frame is drawn straight into the frame buffer;
+// returns the parts of the board it changed.
+std::vector<SDL_Rect> drawStill()
+{
+    if (bufferHolds && shown.moving.empty() && shown.table == next.table &&
+        sameOverlays(shown, next)) {
+        if (shown.status == next.status)
+            return {};
+        drawIntoBuffer(frameBuffer);
+        drawStatusBar(next.status);
+        return {statusBar};
+    }
+    drawTable(frameBuffer, next.table);
+    drawOverlays(next, nullptr);
+    return {board};
+}
+
+// Moving cards over the table picture, drawn first when the table changed.
+std::vector<SDL_Rect> drawMoving()
+{
+    SDL_Texture* picture = straight ? nullptr : tablePicture();
+    if (!picture) {  // no room for a picture: the frame as a whole, as always
+        pictureHolds = false;
+        drawTable(frameBuffer, next.table);
+        drawCards(next.moving);
+        drawOverlays(next, nullptr);
+        return {board};
+    }
+    bool whole = !bufferHolds || shown.table != next.table || !sameOverlays(shown, next);
+    if (!pictureHolds || pictured != next.table) {
+        drawTable(picture, next.table);
+        pictured = next.table;
+        pictureHolds = true;
+        whole = true;
+    }
+    std::vector<SDL_Rect> parts;
+    if (whole) {
+        parts.push_back(board);
+    } else {
+        if (shown.moving != next.moving) {
+            SDL_Rect both = cardBounds(next.moving);
+            if (!shown.moving.empty()) {
+                const SDL_Rect before = cardBounds(shown.moving);
+                SDL_UnionRect(&before, &both, &both);
+            }
+            parts.push_back(both);
+        }
+        if (shown.status != next.status)
+            parts.push_back(statusBar);
+        if (parts.empty())
+            return {};
+    }
+    restoreTable(picture, parts);
+    drawIntoBuffer(frameBuffer);
+    drawCards(next.moving);
+    drawOverlays(next, whole ? nullptr : &parts);
+    return parts;
+}
+
 }  // namespace
 
 void render()
@@ -219,33 +502,28 @@ void render()
         SDL_Log("Resize graphics: %s", SDL_GetError());
         return;
     }
-    drawIntoBuffer(frameBuffer);
-    clearBuffer(tableGreen);
+    if (graphicsGeneration != drawnGeneration || cardAtlas != drawnAtlas) {
+        bufferHolds = false;
+        pictureHolds = false;
+        drawnGeneration = graphicsGeneration;
+        drawnAtlas = cardAtlas;
+    }
+    describe(next);
+    const std::vector<SDL_Rect> changed = next.moving.empty() ? drawStill() : drawMoving();
+    std::swap(shown, next);
+    bufferHolds = true;
+    straight = false;
+    std::vector<SDL_Rect> pixels;
+    for (const SDL_Rect& part : changed)
+        if (const SDL_Rect p = toPixels(part); p.w > 0 && p.h > 0)
+            pixels.push_back(p);
+    presentFrame(pixels);
+}
 
-    fill(board.x, board.y, board.w, board.h, tableGreen);
-    drawBar(menuBar);
-    for (const Label& label : menuBarLabels)
-        text(label.text, label.at.x, label.at.y, black, false);
-    drawPiles();
-    renderWinTrail();
-    drawDraggedCards();
-    drawHint();
-    if (focusShown)
-        frameAround(focusArea(), 0, frameUnits, focusMagenta);
-    drawStatusBar();
-    if (menu)
-        drawGameMenu();
-    const bool won = game.won();
-    if (help || (won && !winAnimating))
-        drawInfoPanel(won);
-
-    // The window keeps its logical board size, so the copy is letterboxed at
-    // the board's aspect and the clear colour fills the margins. Only the
-    // buffer's region of the texture is the scene.
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, tableGreen.r, tableGreen.g, tableGreen.b, 255);
-    SDL_RenderClear(renderer);
-    const SDL_Rect scene = bufferRegion();
-    SDL_RenderCopy(renderer, frameBuffer, &scene, nullptr);
-    SDL_RenderPresent(renderer);
+void redrawWhole()
+{
+    bufferHolds = false;
+    pictureHolds = false;
+    straight = true;
+    forgetWindowContents();
 }

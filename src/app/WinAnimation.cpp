@@ -113,7 +113,7 @@ void advanceWinAnimation(Uint32 now)
         winAnimating = step();
 }
 
-void renderWinTrail()
+void renderWinTrail(SDL_Texture* target)
 {
     if (winStamps.empty())
         return;
@@ -135,7 +135,7 @@ void renderWinTrail()
         card(s.card, s.x, s.y, false);
     }
     SDL_RenderSetClipRect(renderer, nullptr);
-    drawIntoBuffer(frameBuffer);
+    drawIntoBuffer(target);
     // The trail texture can be larger than the buffer in use: only its
     // top-left part belongs to the board.
     const SDL_Rect painted = bufferRegion();

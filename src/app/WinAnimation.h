@@ -38,5 +38,7 @@ extern std::size_t paintedWinStamps;  // stamps already in winTrail
 
 void startWinAnimation(Uint32 now);
 void advanceWinAnimation(Uint32 now);
-void renderWinTrail();
+// Paints the new stamps into the trail and lays it over `target` (the frame
+// buffer or the table picture), which is then the render target again.
+void renderWinTrail(SDL_Texture* target);
 void clearWinAnimation();

@@ -48,6 +48,25 @@ inline bool start(const Options& options = {})
 
 inline void stop() { shutDown(); }
 
+// Starts on the offscreen driver with the named OpenGL renderer ("opengl",
+// "opengles2"); false, and nothing started, where this machine has none.
+// The offscreen driver's OpenGL surface keeps the window's first size.
+inline bool startOpenGL(const char* driver, int windowWidth, int windowHeight)
+{
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+    const bool started =
+        start({.videoDriver = "offscreen",
+               .rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE,
+               .windowWidth = windowWidth,
+               .windowHeight = windowHeight});
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
+    SDL_RendererInfo info{};
+    if (started && SDL_GetRendererInfo(renderer, &info) == 0 && SDL_strcmp(info.name, driver) == 0)
+        return true;
+    stop();
+    return false;
+}
+
 // Pixels of `rect` of the given render target (null: the window) as
 // RGBA8888 values, row by row. Leaves the window as the render target.
 inline std::vector<Uint32> readPixels(SDL_Texture* target, SDL_Rect rect)

@@ -6,6 +6,7 @@
 #include "FrameLoop.h"
 #include "Geometry.h"
 #include "Pointer.h"
+#include "Present.h"
 #include "ProgramState.h"
 #include "Selection.h"
 #include "WindowFit.h"
@@ -14,22 +15,11 @@ namespace {
 
 using namespace appfixture;
 
-constexpr Uint32 magenta = 0xFF00FFFFu;  // RGBA8888
-
-// Paints the window magenta without presenting: if the next frame draws,
-// the scene replaces it.
-void markWindow()
-{
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);
-    SDL_RenderClear(renderer);
-}
-
 bool frameDrew()
 {
-    markWindow();
+    const int before = framesPresented;
     frame();
-    return readPixels(nullptr, SDL_Rect{5, 5, 1, 1})[0] != magenta;
+    return framesPresented != before;
 }
 
 TEST_F(AppTest, AFrameDrawsOnlyWhenSomethingMayHaveChanged)
@@ -38,14 +28,20 @@ TEST_F(AppTest, AFrameDrawsOnlyWhenSomethingMayHaveChanged)
     EXPECT_FALSE(frameDrew()) << "nothing happened";
 
     SDL_Event e{};
-    e.type = SDL_USEREVENT;  // handled by nobody, still redrawn
+    e.type = SDL_USEREVENT;  // handled by nobody: the frame is as it was
     SDL_PushEvent(&e);
+    EXPECT_FALSE(frameDrew());
+    pushKey(SDLK_s);  // the sound off shows in the status bar
     EXPECT_TRUE(frameDrew());
     EXPECT_FALSE(frameDrew());
 
+    game.state.piles[6] = {sol::Card{0, 13, true}};
+    selected = 6;
+    indexSelected = 0;
     dragging = true;
     EXPECT_TRUE(frameDrew());
     dragging = false;
+    EXPECT_TRUE(frameDrew());
 
     // A new second on the clock.
     startTicks = SDL_GetTicks() - 1000;

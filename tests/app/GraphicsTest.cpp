@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <functional>
 #include <set>
 #include <utility>
@@ -218,24 +217,6 @@ size_t differingPixels(const std::vector<Uint32>& a, const std::vector<Uint32>& 
 // large as anything drawn.
 constexpr PixelSize displaySize{1024, 768};
 
-// Starts on the offscreen driver with the named OpenGL renderer; false (and
-// nothing started) where this machine has none.
-bool startOpenGL(const char* driver)
-{
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
-    const bool started =
-        appfixture::start({.videoDriver = "offscreen",
-                           .rendererFlags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE,
-                           .windowWidth = displaySize.width,
-                           .windowHeight = displaySize.height});
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
-    SDL_RendererInfo info{};
-    if (started && SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, driver) == 0)
-        return true;
-    appfixture::stop();
-    return false;
-}
-
 // Sizes reached straight from the start, and then again after larger ones:
 // the window must show the same pixels. Fractional scales both ways, where
 // the letterboxed copy is not one to one, and the board's own size.
@@ -267,12 +248,14 @@ TEST(RenderTargets, ASizeShowsTheSamePixelsAfterLargerSizes)
     });
     for (const char* driver : {"opengl", "opengles2"}) {
         SCOPED_TRACE(driver);
-        if (!startOpenGL(driver)) {
+        if (!appfixture::startOpenGL(driver, displaySize.width, displaySize.height)) {
             std::printf("no %s renderer on the offscreen driver here\n", driver);
             continue;
         }
         appfixture::stop();
-        expectSamePixelsAfterLargerSizes([driver] { return startOpenGL(driver); });
+        expectSamePixelsAfterLargerSizes([driver] {
+            return appfixture::startOpenGL(driver, displaySize.width, displaySize.height);
+        });
     }
 }
 
@@ -283,7 +266,7 @@ TEST(RenderTargets, OpenGLDrawsAsIntoATextureOfTheBuffersSize)
 {
     for (const char* driver : {"opengl", "opengles2"}) {
         SCOPED_TRACE(driver);
-        if (!startOpenGL(driver))
+        if (!appfixture::startOpenGL(driver, displaySize.width, displaySize.height))
             GTEST_SKIP() << "no " << driver << " renderer on the offscreen driver here";
         reset(false);
         buildEdgeScene();
@@ -295,6 +278,7 @@ TEST(RenderTargets, OpenGLDrawsAsIntoATextureOfTheBuffersSize)
         ASSERT_NE(own, nullptr) << SDL_GetError();
         std::swap(frameBuffer, own);
         dropWinTrail();  // the trail is made again at the frame buffer's size
+        redrawWhole();   // the scene cannot know its buffer was swapped
         render();
         const std::vector<Uint32> alone = appfixture::readPixels(frameBuffer, bufferRegion());
         std::swap(frameBuffer, own);
@@ -312,7 +296,7 @@ TEST(RenderTargets, AStormOfWindowSizesMakesNoTargetOnOpenGL)
 {
     for (const char* driver : {"opengl", "opengles2"}) {
         SCOPED_TRACE(driver);
-        if (!startOpenGL(driver))
+        if (!appfixture::startOpenGL(driver, displaySize.width, displaySize.height))
             GTEST_SKIP() << "no " << driver << " renderer on the offscreen driver here";
         winStamps = {{{1, 12, true}, 300, 200}};
         render();

@@ -9,6 +9,8 @@
 #include "AppFixture.h"
 #include "FrameLoop.h"
 #include "LoopWait.h"
+#include "Present.h"
+#include "ProgramState.h"
 #include "Selection.h"
 #include "Wake.h"
 #include "WinAnimation.h"
@@ -152,20 +154,17 @@ TEST_P(WakeTest, AWakeFromAnotherThreadEndsTheWait)
 
 INSTANTIATE_TEST_SUITE_P(VideoDrivers, WakeTest, ::testing::Values("dummy", "x11"));
 
-constexpr Uint32 magenta = 0xFF00FFFFu;  // RGBA8888
-
 bool frameDrew()
 {
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 255, 0, 255, 255);
-    SDL_RenderClear(renderer);
+    const int before = framesPresented;
     frame();
-    return appfixture::readPixels(nullptr, SDL_Rect{5, 5, 1, 1})[0] != magenta;
+    return framesPresented != before;
 }
 
 TEST_F(AppTest, AHeldDragDrawsOnlyWhenThePointerMoves)
 {
     EXPECT_TRUE(frameDrew()) << "the first frame";
+    game.state.piles[6] = {sol::Card{0, 13, true}};
     selected = 6;
     indexSelected = 0;
     dragging = true;

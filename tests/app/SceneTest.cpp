@@ -199,6 +199,28 @@ TEST_F(SceneTest, DraggingAWholePileLeavesAnOutlineOnlyOnTheWaste)
     }
 }
 
+// Like the waste in one-card mode, a foundation whose top card is dragged
+// shows the card beneath; one that gives up its only card shows bare table.
+TEST_F(SceneTest, DraggingAFoundationsTopCardShowsTheOneBeneath)
+{
+    game.state.piles[2] = {up(1, 0), up(2, 0)};
+    game.state.piles[3] = {up(1, 1)};
+    const struct {
+        int pile;
+        Uint32 left;  // what the foundation shows during the drag
+    } cases[] = {{2, shows(up(1, 0))}, {3, green}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pile);
+        selected = c.pile;
+        indexSelected = static_cast<int>(game.state.piles[c.pile].size()) - 1;
+        dragTo(400, 400);
+        render();
+        EXPECT_EQ(pixel(px(c.pile) + 40, 114), c.left);
+        EXPECT_NE(pixel(px(c.pile) + 40, 58), markDark) << "no empty mark";
+        EXPECT_EQ(pixel(440, 456), shows(game.state.piles[c.pile].back()));
+    }
+}
+
 // A right click during a drag can auto-move the dragged waste card and then
 // the one beneath it, leaving indexSelected past the end of the waste.
 TEST_F(SceneTest, WasteDrawsNothingPastItsEndWhenTheDraggedCardIsGone)

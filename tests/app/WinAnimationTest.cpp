@@ -266,7 +266,7 @@ protected:
     {
         SDL_SetRenderTarget(renderer, frameBuffer);
         SDL_RenderSetScale(renderer, drawingScaleX, drawingScaleY);
-        renderWinTrail();
+        renderWinTrail(frameBuffer);
     }
 };
 
