@@ -11,6 +11,7 @@
 #include "CardAudio.h"
 #include "Focus.h"
 #include "Geometry.h"
+#include "Graphics.h"
 #include "LoopWait.h"
 #include "Pointer.h"
 #include "Present.h"
@@ -143,6 +144,16 @@ void dispatch(const SDL_Event& e)
     }
 }
 
+// The window's display's refresh, as its current mode gives it.
+Uint32 displayRefresh()
+{
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0)
+        return refreshInterval(0);
+    return refreshInterval(mode.refresh_rate);
+}
+
 }  // namespace
 
 void keyCommand(const SDL_Keysym& key)
@@ -203,7 +214,9 @@ void runMainLoop()
                                         .audioSleepAt = cardAudio.sleepDueAt(),
                                         .tookInput = tookInput,
                                         .dragging = dragging,
-                                        .presentWaits = rendererVsync});
+                                        .presentWaits = rendererVsync,
+                                        .lastPresent = lastPresentTicks,
+                                        .refreshMs = displayRefresh()});
         if (wait.pauseMs > 0)
             SDL_Delay(wait.pauseMs);
         // Only looks: the next frame takes the event that ended the wait.

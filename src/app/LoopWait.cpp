@@ -10,8 +10,8 @@
 namespace {
 
 constexpr Uint32 inputPause = 8;  // ms after a frame that handled input
-constexpr Uint32 dragPause = 4;   // during a drag when presenting does not wait
 constexpr Uint32 msPerSecond = 1000;
+constexpr int usualRefresh = 60;  // Hz, where the display does not say
 
 Uint32 untilTick(Uint32 now, Uint32 at)
 {
@@ -45,8 +45,10 @@ std::optional<Uint32> untilNextStep(const LoopWaitInput& in)
 LoopWait loopWait(const LoopWaitInput& in)
 {
     Uint32 pause = 0;
-    if (in.tookInput)
-        pause = !in.dragging ? inputPause : in.presentWaits ? 0 : dragPause;
+    if (in.dragging && !in.presentWaits)
+        pause = untilTick(in.now, in.lastPresent + in.refreshMs);
+    else if (in.tookInput && !in.dragging)
+        pause = inputPause;
 
     std::optional<Uint32> soonest;
     auto consider = [&soonest](std::optional<Uint32> ms) {
@@ -63,4 +65,10 @@ LoopWait loopWait(const LoopWaitInput& in)
     if (!soonest)
         return {pause, waitForEvent};
     return {pause, static_cast<int>(*soonest > pause ? *soonest - pause : 0)};
+}
+
+Uint32 refreshInterval(int hertz)
+{
+    const int rate = hertz > 0 ? hertz : usualRefresh;
+    return (msPerSecond + static_cast<Uint32>(rate) - 1) / static_cast<Uint32>(rate);
 }

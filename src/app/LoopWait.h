@@ -21,12 +21,16 @@ struct LoopWaitInput {
     bool tookInput = false;  // the frame just run handled events
     bool dragging = false;
     bool presentWaits = false;  // presenting waits for the display
+    Uint32 lastPresent = 0;     // the latest frame presented
+    Uint32 refreshMs = 17;      // one refresh of the display
 };
 
 struct LoopWait {
     // Slept first, whatever arrives: after a frame that handled input the
     // loop takes the next events in one batch, so a stream of pointer moves
-    // costs one redraw per pause rather than one per move.
+    // costs one redraw per pause rather than one per move. During a drag
+    // the pause lasts until a display refresh has passed since the last
+    // frame: one frame per refresh, with the pointer's latest position.
     Uint32 pauseMs;
     // Then waited for an event at most this long; -1: until one arrives.
     int timeoutMs;
@@ -35,3 +39,7 @@ struct LoopWait {
 inline constexpr int waitForEvent = -1;
 
 LoopWait loopWait(const LoopWaitInput& in);
+
+// Milliseconds of one refresh at `hertz` (0: unknown, taken as 60), rounded
+// up so that frames so far apart never come faster than the display.
+Uint32 refreshInterval(int hertz);

@@ -78,21 +78,50 @@ TEST(LoopWait, SleepsUntilTheFrameHasWorkOfItsOwn)
          {.now = 7995, .clockStart = 5000, .tookInput = true},
          8,
          0},
-        {"drag, presenting does not wait",
-         {.now = 100, .tookInput = true, .dragging = true},
-         4,
+        // A drag draws at most once a refresh, whatever the pointer sends.
+        {"drag, a frame just presented",
+         {.now = 100, .tookInput = true, .dragging = true, .lastPresent = 100, .refreshMs = 17},
+         17,
          waitForEvent},
-        {"drag, presenting waits for the display",
-         {.now = 100, .tookInput = true, .dragging = true, .presentWaits = true},
+        {"drag, part of a refresh since the last frame",
+         {.now = 110, .tookInput = true, .dragging = true, .lastPresent = 100, .refreshMs = 17},
+         7,
+         waitForEvent},
+        {"drag, a refresh since the last frame",
+         {.now = 130, .tookInput = true, .dragging = true, .lastPresent = 100, .refreshMs = 17},
          0,
          waitForEvent},
-        {"drag held still", {.now = 100, .dragging = true}, 0, waitForEvent},
+        {"drag, presenting waits for the display",
+         {.now = 100,
+          .tookInput = true,
+          .dragging = true,
+          .presentWaits = true,
+          .lastPresent = 100},
+         0,
+         waitForEvent},
+        {"drag held still", {.now = 900, .dragging = true, .lastPresent = 100}, 0, waitForEvent},
+        {"drag, the clock's second inside the refresh",
+         {.now = 7990, .clockStart = 5000, .dragging = true, .lastPresent = 7990, .refreshMs = 17},
+         17,
+         0},
     };
     for (const WaitCase& c : cases) {
         SCOPED_TRACE(c.what);
         const LoopWait wait = loopWait(c.in);
         EXPECT_EQ(wait.pauseMs, c.pauseMs);
         EXPECT_EQ(wait.timeoutMs, c.timeoutMs);
+    }
+}
+
+TEST(LoopWait, ARefreshIsTheDisplaysOrSixtyHertz)
+{
+    const struct {
+        int hertz;
+        Uint32 ms;
+    } cases[] = {{60, 17}, {0, 17}, {50, 20}, {75, 14}, {144, 7}, {240, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hertz);
+        EXPECT_EQ(refreshInterval(c.hertz), c.ms);
     }
 }
 

@@ -2,7 +2,9 @@
 # Without an accelerated renderer the game falls back to the software one
 # and plays on: under the dummy video driver (no GL at all) the self-test
 # passes; under X with the GL library unloadable the window shows the game,
-# and a drag sleeps 4 ms per frame, since nothing waits for the display.
+# and a drag sleeps out the rest of each display refresh (Xvfb names no
+# rate: 60 Hz, 17 ms) between its frames, since nothing waits for the
+# display.
 #   reliability_renderer.sh PELMO C-COMPILER
 set -u
 source "$(dirname "$0")/reliability_common.sh"
@@ -42,15 +44,18 @@ xdotool mousemove --window "$window" 64 254
 sleep 0.3
 before=$(wc -l < "$DELAY_LOG")
 xdotool mousedown 1
+paced() { tail -n +$((before + 1)) "$DELAY_LOG" | awk '$1 >= 1 && $1 <= 17' | wc -l; }
 during=0
 for step in $(seq 400); do
     xdotool mousemove --window "$window" $((64 + 3 * (step % 40))) $((254 + 2 * (step % 40)))
-    during=$(tail -n +$((before + 1)) "$DELAY_LOG" | grep -cx 4)
+    during=$(paced)
     [ "$during" -ge 10 ] && break
     sleep 0.02
 done
+longer=$(tail -n +$((before + 1)) "$DELAY_LOG" | awk '$1 > 17' | wc -l)
 xdotool mouseup 1
 stop_game "software renderer"
-[ "$during" -ge 10 ] || fail "a drag on the software renderer slept 4 ms only $during times in 400 moves"
+[ "$during" -ge 10 ] || fail "a drag on the software renderer paced its frames only $during times in 400 moves"
+[ "$longer" -eq 0 ] || fail "a drag on the software renderer slept longer than a refresh $longer times"
 grep -qx 8 "$DELAY_LOG" || fail "the idle loop never slept 8 ms"
 echo ok
