@@ -246,6 +246,55 @@ startFigures() {
         }' "$tmp/start-figures"
 }
 
+# drawingCost NAME DRIVER CLOCK-TARGET DRAG-TARGET: what drawing costs while
+# something changes on the screen. The clock started by a draw from the
+# stock, measured running for the idle time; then a card dragged in circles
+# at about 100 pointer events a second for the drag time (the clock still
+# running). Targets are CPU shares of one core.
+drawingCost() {
+    local name=$1 driver=$2 clockTarget=$3 dragTarget=$4 pid wid
+    local file=$tmp/drawing-$name
+    local driverVariable=()
+    [ -n "$driver" ] && driverVariable=(SDL_RENDER_DRIVER="$driver")
+    rm -f "$file"
+    env "${driverVariable[@]}" SDL_AUDIODRIVER="$audioDriver" LD_PRELOAD="$counter" \
+        PELMO_PRESENT_COUNTER="$file" "$pelmo" >"$tmp/drawing-log-$name" 2>&1 &
+    pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+    if [ -z "$wid" ]; then
+        echo "$name: the window did not appear"; kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        return
+    fi
+    sleep 1
+    # The draw's sound opens the audio device, which closes again after its
+    # quiet time: measured past that, the clock is all that changes.
+    xdotool mousemove --window "$wid" 380 500 key space
+    sleep "$settleSeconds"
+    measure "$name" "clock running" "$pid" "$file" "$idleSeconds" cpu="$clockTarget"
+    # The top card of the first column, then circles of 50 units' radius, 50
+    # pointer events to a circle, 10 ms apart.
+    local x=64 y=260 moves=() n i p0 p1 t0 t1
+    xdotool mousemove --window "$wid" $x $y sleep 0.2 mousedown 1 \
+        mousemove --window "$wid" $((x + 4)) $((y + 4)) sleep 0.3
+    n=$((dragSeconds * 100))
+    mapfile -t moves < <(awk -v n="$n" -v w="$wid" -v x=$((x + 50)) -v y="$y" 'BEGIN {
+        for (i = 0; i < n; i++) {
+            a = 3.14159265 * (1 + 2 * i / 50)
+            printf "mousemove\n--window\n%s\n%d\n%d\nsleep\n0.01\n", w, x + 50 * cos(a), y + 50 * sin(a)
+        } }')
+    sampleTasks "$pid" > "$tmp/tasks0"; p0=$(presents "$file"); t0=$(date +%s%N)
+    xdotool "${moves[@]}"
+    sampleTasks "$pid" > "$tmp/tasks1"; p1=$(presents "$file"); t1=$(date +%s%N)
+    share "$name" "card dragged in circles" "$pid" "$tmp/tasks0" "$tmp/tasks1" $((t1 - t0)) \
+        $((p1 - p0)) cpu="$dragTarget"
+    awk -v n="$n" -v p=$((p1 - p0)) -v t=$((t1 - t0)) 'BEGIN {
+        printf "    %.0f pointer events/s, %.0f redraws/s\n", n / (t / 1e9), p / (t / 1e9) }'
+    xdotool mousemove --window "$wid" $x $y mouseup 1
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
 # resizeStorm DRIVER: the game's resident memory at its first size, and
 # again there after 200 window sizes, each distinct, one after another
 # (xdotool windowsize; the game refits each to the board's aspect and
@@ -318,6 +367,8 @@ for part in "${parts[@]}"; do
             live gl-fallback ""
             live software software
             live opengl opengl
+            drawingCost default "" 0.15 8
+            drawingCost opengl opengl 0.5 25
             for driver in opengl opengles2 software; do resizeStorm "$driver"; done
         fi
         ;;
