@@ -128,6 +128,10 @@ struct Budget {
     std::uint64_t positions = 3'000'000;
     const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop early
     LostPositions* lost = nullptr;              // proofs kept from and for other analyses
+    // The line as a person would play it: few turnovers of the waste and a
+    // first step a good player would choose. Off, the line is the search's
+    // own, found faster, where only the verdict is wanted.
+    bool preferredLine = true;
 };
 
 struct Analysis {

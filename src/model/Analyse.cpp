@@ -31,6 +31,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "AnalyseBoard.h"
@@ -104,7 +105,10 @@ PositionKey keyOf(const Board& b)
                  << (40 + 4 * s);
     const int w = b.wasteSize;
     const bool inCycle = w % b.drawCount == 0 || w == b.talonSize;
-    shape |= static_cast<std::uint64_t>(inCycle ? 0 : w) << 56;
+    shape |= static_cast<std::uint64_t>(inCycle && !b.countsTurnovers ? 0 : w) << 56;
+    // Where turnovers are limited, their count (0-7) takes the spare bits.
+    const int turnovers = b.countsTurnovers ? b.turnovers : 0;
+    shape |= static_cast<std::uint64_t>(turnovers & 3) << 62;
 
     std::uint64_t rest = 0;
     for (int j = 0; j < columnCount; ++j) {
@@ -115,6 +119,7 @@ PositionKey keyOf(const Board& b)
             static_cast<std::uint64_t>(std::popcount(bottoms & (cardBit(c.at(c.hidden)) - 1)));
         rest |= (static_cast<std::uint64_t>(c.hidden) | place << 6) << (9 * j);
     }
+    rest |= static_cast<std::uint64_t>(turnovers >> 2 & 1) << 63;
     return {codes[0], shape, rest};
 }
 
@@ -282,9 +287,13 @@ class Search {
 public:
     // `lost`, if any, holds positions of this game proven lost before; the
     // search takes them as proven, and offers back its own (keptProofs).
-    Search(const Board& board, const Budget& budget, LostStore* lost)
-        : board_(board), start_(board), budget_(budget), lost_(lost)
+    // `turnoverLimit`, unless negative, is how often the waste may be
+    // turned over: a search for a line of few turnovers, not for a verdict
+    // (the reductions below assume draws are free).
+    Search(const Board& board, const Budget& budget, LostStore* lost, int turnoverLimit = -1)
+        : board_(board), start_(board), budget_(budget), lost_(lost), turnoverLimit_(turnoverLimit)
     {
+        start_.countsTurnovers = turnoverLimit >= 0;
     }
 
     // One pass: a depth-first search from the start that ends with a win,
@@ -430,6 +439,7 @@ private:
     };
 
     bool dead(std::uint64_t entry) const { return table_.state(entry) == deadState; }
+    bool limited() const { return turnoverLimit_ >= 0; }
 
     bool provenBefore(const PositionKey& key) const
     {
@@ -546,7 +556,10 @@ private:
             }
             if (board_.drawCount != 1)
                 continue;
-            for (int k = 0; k < board_.talonSize; ++k) {
+            // Where turnovers count, only the waste's top card is in reach
+            // without draws that may cost one.
+            for (int k = limited() ? std::max(0, board_.wasteSize - 1) : 0;
+                 k < (limited() ? board_.wasteSize : board_.talonSize); ++k) {
                 const int card = board_.talon[static_cast<std::size_t>(k)];
                 if (!safe(card))
                     continue;
@@ -724,6 +737,8 @@ private:
 
         for (int k = 0; k < reached; ++k) {
             const Reach r = reach[static_cast<std::size_t>(k)];
+            if (limited() && r.turns != 0 && board_.turnovers >= turnoverLimit_)
+                continue;
             const int card = board_.talon[static_cast<std::size_t>(r.waste - 1)];
             if (board_.goesUp(card)) {
                 Move m;
@@ -731,12 +746,13 @@ private:
                 m.card = static_cast<std::uint8_t>(card);
                 m.from = r.waste;
                 m.draws = r.draws;
+                m.turns = r.turns;
                 m.priority = static_cast<std::int16_t>(900 - r.draws);
                 add(m);
             }
             // With one card per draw every talon card stays in reach, so one
             // goes onto a column only when a card can go onto it at once.
-            if (board_.drawCount == 1 && !takes(card, columnCount, card))
+            if (board_.drawCount == 1 && !limited() && !takes(card, columnCount, card))
                 continue;
             for (unsigned to = targets(card); to != 0; to &= to - 1) {
                 Move m;
@@ -745,6 +761,7 @@ private:
                 m.from = r.waste;
                 m.to = static_cast<std::uint8_t>(std::countr_zero(to));
                 m.draws = r.draws;
+                m.turns = r.turns;
                 m.priority = static_cast<std::int16_t>(600 - r.draws);
                 add(m);
             }
@@ -830,6 +847,7 @@ private:
     MappedStack<std::uint32_t> open_;
     std::vector<Move> line_;
     LostStore* lost_;
+    int turnoverLimit_;
     struct Proof {
         std::uint32_t work;
         std::uint32_t entry;
@@ -1086,6 +1104,169 @@ void shorten(const Game& game, std::vector<Game::Step>& line)
     }
 }
 
+// Passes with growing work limits; the first plays in the dealer's walk's
+// order, the others in the search's own order, varied. A win comes out as a
+// line replayed by the rules and rid of its detours.
+Analysis solve(const Game& game, const Board& board, const Budget& budget, LostStore* lost,
+               int turnoverLimit)
+{
+    Analysis result;
+    Search search(board, budget, lost, turnoverLimit);
+    double work = firstPassWork;
+    for (int number = 1;; ++number, work *= passGrowth) {
+        const bool last = number == lastPass;
+        const std::uint64_t seed =
+            number == 1 ? 0 : 0x9e3779b97f4a7c15ull * static_cast<std::uint64_t>(number);
+        result.verdict =
+            search.pass(seed, last ? ~std::uint64_t{0} : static_cast<std::uint64_t>(work));
+        if (result.verdict != Verdict::unknown || last || search.positions() >= budget.positions ||
+            (budget.cancel != nullptr && budget.cancel->load(std::memory_order_relaxed)))
+            break;
+    }
+    result.positions = search.positions();
+    if (lost != nullptr)
+        lost->add(search.keptProofs());
+    if (result.verdict == Verdict::winnable) {
+        if (writeLine(game, search.line(), result.line)) {
+            shorten(game, result.line);
+        } else {
+            result.verdict = Verdict::unknown;
+            result.line.clear();
+        }
+    }
+    return result;
+}
+
+// How often a line turns the waste over.
+int turnoversOf(const Game& game, const std::vector<Game::Step>& line)
+{
+    Game replay = replayOf(game);
+    int turnovers = 0;
+    for (const Game::Step& s : line) {
+        turnovers += s.source == stock && replay.state.piles[stock].empty() ? 1 : 0;
+        play(replay, s);
+    }
+    return turnovers;
+}
+
+// What a good player plays first, best first: a card that goes up and that
+// no card can ever need (see neverNeeded); a move that turns a face-down
+// card; a king into an empty column from the waste, freeing the card below
+// it; another card up, or the waste's card onto a column; a draw; and only
+// then the rest (runs moved between columns, cards taken off the
+// foundations).
+enum class Preference { safeUp, turnsACard, kingFrees, playsACard, draws, other };
+
+Preference preferenceOf(const Game& game, const Game::Step& s)
+{
+    const auto& piles = game.state.piles;
+    if (s.source == stock)
+        return Preference::draws;
+    const Pile& from = piles[static_cast<std::size_t>(s.source)];
+    const Card& card = from[static_cast<std::size_t>(s.index)];
+    const bool turns =
+        isColumn(s.source) && s.index > 0 && !from[static_cast<std::size_t>(s.index - 1)].up;
+    if (isFoundation(s.destination)) {
+        std::array<int, suitCount> heights{};
+        for (int f = firstFoundation; f < firstColumn; ++f)
+            if (const Pile& pile = piles[static_cast<std::size_t>(f)]; !pile.empty())
+                heights[static_cast<std::size_t>(pile[0].suit)] = static_cast<int>(pile.size());
+        if (!isFoundation(s.source) && neverNeeded(heights, card.suit, card.rank))
+            return Preference::safeUp;
+        return turns ? Preference::turnsACard : Preference::playsACard;
+    }
+    if (turns)
+        return Preference::turnsACard;
+    if (s.source == waste)
+        return card.rank == kingRank ? Preference::kingFrees : Preference::playsACard;
+    return Preference::other;
+}
+
+// Every step the rules allow from the game's position, in the order of
+// their pile numbers.
+std::vector<Game::Step> legalSteps(const Game& game)
+{
+    std::vector<Game::Step> steps;
+    const auto& piles = game.state.piles;
+    if (!piles[stock].empty() || !piles[waste].empty())
+        steps.push_back({});
+    for (int p = waste; p <= lastPile; ++p)
+        for (int i = 0; i < static_cast<int>(piles[static_cast<std::size_t>(p)].size()); ++i)
+            for (int d = firstFoundation; d <= lastPile; ++d)
+                if (game.canMove(p, i, d))
+                    steps.push_back({p, i, d});
+    return steps;
+}
+
+// Makes the winning line read like a person's: first as few turnovers of
+// the waste as short searches can find (none allowed, then one, two, ...),
+// then a first step a good player would choose (see Preference) among those
+// from which the game stays winnable with no more turnovers. Each attempt is
+// a search of its own with a small share of the budget; the line found
+// first stays whenever one runs out.
+void prefer(const Game& game, const Budget& budget, Analysis& result)
+{
+    constexpr std::uint64_t leastAttempt = 500;
+    constexpr std::uint64_t mostAttempt = 50000;
+    const std::uint64_t attemptWork = std::clamp(2 * result.positions, leastAttempt, mostAttempt);
+    const auto attempt = [&](const Game& from,
+                             int turnoverLimit) -> std::optional<std::vector<Game::Step>> {
+        if (result.positions >= budget.positions ||
+            (budget.cancel != nullptr && budget.cancel->load(std::memory_order_relaxed)))
+            return std::nullopt;
+        if (from.won())
+            return std::vector<Game::Step>{};
+        Board board;
+        if (load(from, board) != Load::ready || hopeless(board))
+            return std::nullopt;
+        Budget small = budget;
+        small.positions = std::min(attemptWork, budget.positions - result.positions);
+        small.lost = nullptr;
+        Analysis found = solve(from, board, small, nullptr, turnoverLimit);
+        result.positions += found.positions;
+        if (found.verdict != Verdict::winnable)
+            return std::nullopt;
+        return std::move(found.line);
+    };
+
+    int turnovers = turnoversOf(game, result.line);
+    constexpr int countedTurnovers = 7;  // what the key can hold
+    for (int limit = 0; limit < std::min(turnovers, countedTurnovers + 1); ++limit)
+        if (const auto line = attempt(game, limit)) {
+            if (turnoversOf(game, *line) < turnovers) {
+                result.line = *line;
+                turnovers = turnoversOf(game, result.line);
+            }
+            break;
+        }
+    if (turnovers > countedTurnovers)
+        return;
+
+    std::vector<Game::Step> better;
+    const Preference first = preferenceOf(game, result.line.front());
+    for (const Game::Step& s : legalSteps(game))
+        if (preferenceOf(game, s) < first)
+            better.push_back(s);
+    std::stable_sort(better.begin(), better.end(), [&](const Game::Step& a, const Game::Step& b) {
+        return preferenceOf(game, a) < preferenceOf(game, b);
+    });
+    for (const Game::Step& s : better) {
+        Game after = replayOf(game);
+        const int turns = s.source == stock && after.state.piles[stock].empty() ? 1 : 0;
+        play(after, s);
+        if (turns > turnovers)
+            continue;
+        if (const auto rest = attempt(after, turnovers - turns)) {
+            std::vector<Game::Step> line{s};
+            line.insert(line.end(), rest->begin(), rest->end());
+            if (wins(game, line)) {
+                result.line = std::move(line);
+                return;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 Analysis analyse(const Game& game, const Budget& budget)
@@ -1112,38 +1293,15 @@ Analysis analyse(const Game& game, const Budget& budget)
         result.positions = 1;
         return result;
     }
-
-    // Passes with growing work limits; the first plays in the dealer's walk's
-    // order, the others in the search's own order, varied.
     LostStore* lost = nullptr;
     if (budget.lost != nullptr) {
         LostStore& store = LostPositionsAccess::store(*budget.lost);
         if (store.adopt(board))
             lost = &store;
     }
-    Search search(board, budget, lost);
-    double work = firstPassWork;
-    for (int number = 1;; ++number, work *= passGrowth) {
-        const bool last = number == lastPass;
-        const std::uint64_t seed =
-            number == 1 ? 0 : 0x9e3779b97f4a7c15ull * static_cast<std::uint64_t>(number);
-        result.verdict =
-            search.pass(seed, last ? ~std::uint64_t{0} : static_cast<std::uint64_t>(work));
-        if (result.verdict != Verdict::unknown || last || search.positions() >= budget.positions ||
-            (budget.cancel != nullptr && budget.cancel->load(std::memory_order_relaxed)))
-            break;
-    }
-    result.positions = search.positions();
-    if (lost != nullptr)
-        lost->add(search.keptProofs());
-    if (result.verdict == Verdict::winnable) {
-        if (writeLine(game, search.line(), result.line)) {
-            shorten(game, result.line);
-        } else {
-            result.verdict = Verdict::unknown;
-            result.line.clear();
-        }
-    }
+    result = solve(game, board, budget, lost, -1);
+    if (budget.preferredLine && result.verdict == Verdict::winnable && !result.line.empty())
+        prefer(game, budget, result);
     return result;
 }
 

@@ -114,6 +114,7 @@ struct Move {
     std::uint8_t to = 0;     // destination column
     std::uint8_t index = 0;  // where the moving cards start in their column
     std::uint8_t draws = 0;  // a talon move: draws before the card is on top
+    std::uint8_t turns = 0;  // a talon move: 1 if those draws turn the waste over
     // Kept for taking the move back.
     std::uint8_t oldWaste = 0;
     std::uint8_t oldHidden = 0;
@@ -134,6 +135,7 @@ struct Move {
 struct Reach {
     std::uint8_t waste;
     std::uint8_t draws;
+    std::uint8_t turns;  // 1 once the draws have turned the waste over
 };
 
 struct Board {
@@ -146,6 +148,10 @@ struct Board {
     int talonSize = 0;
     int wasteSize = 0;  // how many of the talon's cards lie on the waste
     int drawCount = 1;
+    // Turnovers of the waste so far, counted only where a search limits
+    // them; the key then holds them and the exact waste size.
+    int turnovers = 0;
+    bool countsTurnovers = false;
     // Cards that were face up when the analysis began: only in a state built
     // by hand can such a card lie below the run, and when it is uncovered it
     // may continue the run.
@@ -171,11 +177,13 @@ struct Board {
         int count = 0;
         std::uint64_t seen = 0;
         int draws = 0;
+        std::uint8_t turns = 0;
         for (int w = wasteSize; (seen >> w & 1) == 0; ++draws) {
             seen |= std::uint64_t{1} << w;
             if (w > 0)
                 out[static_cast<std::size_t>(count++)] = {static_cast<std::uint8_t>(w),
-                                                          static_cast<std::uint8_t>(draws)};
+                                                          static_cast<std::uint8_t>(draws), turns};
+            turns |= w == n ? 1 : 0;
             w = w == n ? 0 : std::min(w + drawCount, n);
         }
         return count;
@@ -207,11 +215,13 @@ struct Board {
             m.oldWaste = static_cast<std::uint8_t>(wasteSize);
             takeFromTalon(m.from);
             push(column(m.to), m.card);
+            turnovers += m.turns;
             break;
         case Kind::talonToFoundation:
             m.oldWaste = static_cast<std::uint8_t>(wasteSize);
             takeFromTalon(m.from);
             ++height(m.card);
+            turnovers += m.turns;
             break;
         case Kind::foundationToColumn:
             --height(m.card);
@@ -247,10 +257,12 @@ struct Board {
         case Kind::talonToColumn:
             --column(m.to).size;
             putBackInTalon(m);
+            turnovers -= m.turns;
             break;
         case Kind::talonToFoundation:
             --height(m.card);
             putBackInTalon(m);
+            turnovers -= m.turns;
             break;
         case Kind::foundationToColumn:
             --column(m.to).size;

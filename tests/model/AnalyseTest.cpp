@@ -27,10 +27,15 @@
 
 namespace sol {
 
-// Verdicts by name in test messages.
+// Verdicts and steps by name in test messages.
 void PrintTo(Verdict v, std::ostream* os)
 {
     *os << (v == Verdict::winnable ? "winnable" : v == Verdict::lost ? "lost" : "unknown");
+}
+
+void PrintTo(const Game::Step& s, std::ostream* os)
+{
+    *os << "{" << s.source << ", " << s.index << ", " << s.destination << "}";
 }
 
 }  // namespace sol
@@ -289,6 +294,117 @@ TEST(Analyse, StatesNoPlayCanReachAreUnknown)
     }
 }
 
+// --- Lines a person would play -------------------------------------------------
+
+// How often a line played from the game turns the waste over.
+int turnovers(const Game& game, const std::vector<Game::Step>& line)
+{
+    Game replay = game;
+    int count = 0;
+    for (const Game::Step& s : line) {
+        count += s.source == sol::stock && replay.state.piles[sol::stock].empty() ? 1 : 0;
+        play(replay, s);
+    }
+    return count;
+}
+
+// The cards in the order the draws turn them, face down in the stock.
+void toStockInDrawOrder(Game& game, const std::vector<Card>& drawOrder)
+{
+    for (auto c = drawOrder.rbegin(); c != drawOrder.rend(); ++c)
+        game.state.piles[sol::stock].push_back(down(c->suit, c->rank));
+}
+
+struct HintCase {
+    const char* name;
+    Game game;
+    Game::Step first;  // the line's first step
+};
+
+std::vector<HintCase> hintCases()
+{
+    std::vector<HintCase> cases;
+    // Diamonds up to 6, clubs up to 5, the rest up; 7 of clubs on a face-down
+    // 10 of clubs, 8 of diamonds alone, everything else in the stock.
+    const auto clubsOnDiamonds = [] {
+        Game g;
+        putUp(g, {13, 13, 6, 5});
+        g.state.piles[sol::firstColumn] = {down(clubs, 10), up(clubs, 7)};
+        g.state.piles[sol::firstColumn + 1] = {up(diamonds, 8)};
+        return g;
+    };
+    {
+        // Drawing would find the 6 of clubs, which takes the 7 up; the 7 onto
+        // the 8 turns a card now.
+        Game g = clubsOnDiamonds();
+        restToStock(g);
+        cases.push_back(
+            {"a card turned before a draw", g, {sol::firstColumn, 1, sol::firstColumn + 1}});
+    }
+    {
+        // With the 6 of clubs on a column of its own it goes up first: no
+        // card can ever need it.
+        Game g = clubsOnDiamonds();
+        g.state.piles[sol::firstColumn + 2] = {up(clubs, 6)};
+        restToStock(g);
+        cases.push_back({"a card safely up before all", g, {sol::firstColumn + 2, 0, 5}});
+    }
+    {
+        // The king of diamonds on the waste, the columns empty: into the first
+        // of them, which frees the queen of clubs beneath it, rather than a
+        // draw.
+        Game g;
+        putUp(g, {13, 13, 6, 5});
+        g.state.piles[sol::waste] = {up(clubs, 12), up(diamonds, 13)};
+        restToStock(g);
+        cases.push_back(
+            {"a king from the waste into an empty column", g, {sol::waste, 1, sol::firstColumn}});
+    }
+    std::vector<HintCase> both;
+    for (const HintCase& c : cases)
+        for (int drawCount : {1, 3}) {
+            both.push_back(c);
+            both.back().game.drawCount = drawCount;
+        }
+    return both;
+}
+
+TEST(PreferredLine, StartsWithWhatAGoodPlayerPlays)
+{
+    for (const HintCase& c : hintCases()) {
+        const std::string where =
+            std::string(c.name) + ", draw " + std::to_string(c.game.drawCount);
+        const Analysis analysis = sol::analyse(c.game);
+        ASSERT_EQ(analysis.verdict, Verdict::winnable) << where;
+        ASSERT_FALSE(analysis.line.empty()) << where;
+        EXPECT_EQ(analysis.line.front(), c.first) << where;
+        expectLineWins(c.game, analysis, where);
+    }
+}
+
+// Spades up to 2, hearts up to 5, the rest up; the 6 of hearts alone in a
+// column; the stock turns the 4, 5 and 3 of spades first, then the rest in
+// the order they go up. Drawn one by one, the 3 goes up, and the 4 lies
+// under the 5: the 5 onto the 6 of hearts reaches it without turning the
+// waste over, where drawing round again takes one turnover.
+TEST(PreferredLine, TurnsTheWasteOverAsRarelyAsItCan)
+{
+    Game g;
+    g.drawCount = 1;
+    putUp(g, {2, 5, 13, 13});
+    g.state.piles[sol::firstColumn] = {up(hearts, 6)};
+    std::vector<Card> order{up(spades, 4), up(spades, 5), up(spades, 3)};
+    for (int r = 6; r <= 13; ++r)
+        order.push_back(up(spades, r));
+    for (int r = 7; r <= 13; ++r)
+        order.push_back(up(hearts, r));
+    toStockInDrawOrder(g, order);
+    const Analysis analysis = sol::analyse(g);
+    ASSERT_EQ(analysis.verdict, Verdict::winnable);
+    expectLineWins(g, analysis, "the spades");
+    EXPECT_EQ(turnovers(g, analysis.line), 0);
+}
+
 // --- Against a plain search of every legal action --------------------------------
 
 // Any legal action, chosen at random: a draw or a move, off the foundations
@@ -448,7 +564,8 @@ TEST_P(PlainAgreement, SameVerdict)
         ++compared;
         lost += plain == PlainResult::lost ? 1 : 0;
         const std::string where = "candidate " + std::to_string(k);
-        const Analysis analysis = sol::analyse(game);
+        // The verdict is what is compared: the search's own line will do.
+        const Analysis analysis = sol::analyse(game, {.preferredLine = false});
         ASSERT_EQ(analysis.verdict,
                   plain == PlainResult::winnable ? Verdict::winnable : Verdict::lost)
             << where;
@@ -503,8 +620,8 @@ TEST(LostPositions, KeptProofsChangeNoVerdict)
             const Game& p = positions[static_cast<std::size_t>(k < 60 ? k : 119 - k)];
             const std::string where =
                 "game " + std::to_string(g) + ", question " + std::to_string(k);
-            const Analysis alone = sol::analyse(p, Budget{200000});
-            const Analysis kept = sol::analyse(p, Budget{200000, nullptr, &lost});
+            const Analysis alone = sol::analyse(p, Budget{200000, nullptr, nullptr, false});
+            const Analysis kept = sol::analyse(p, Budget{200000, nullptr, &lost, false});
             if (alone.verdict != Verdict::unknown && kept.verdict != Verdict::unknown) {
                 ASSERT_EQ(kept.verdict, alone.verdict) << where;
             }
