@@ -124,12 +124,12 @@ void bevel(int x, int y, int w, int h, bool sunken)
     line(x, y + h - 1, x + w - 1, y + h - 1, dark);
 }
 
-void card(sol::Card c, int x, int y, bool sel)
+void card(sol::Card c, int x, int y, bool sel, int width)
 {
     const SDL_Rect source =
         c.up ? SDL_Rect{(c.rank - 1) * cellWidth, c.suit * cellHeight, cellWidth, cellHeight}
              : SDL_Rect{0, backRow * cellHeight, cellWidth, cellHeight};
-    const SDL_Rect destination{x, y, CW, CH};
+    const SDL_Rect destination{x, y, width, CH};
     SDL_RenderCopy(renderer, cardAtlas, &source, &destination);
     if (!sel)
         return;

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "Geometry.h"
 #include "Solitaire.h"
 
 constexpr SDL_Color black{0, 0, 0, 255};
@@ -29,7 +30,8 @@ void text(const std::string& s, int x, int y, SDL_Color c, bool big);
 // The width of s in board units as text() draws it.
 int textWidth(const std::string& s, bool big);
 void bevel(int x, int y, int w, int h, bool sunken);
-void card(sol::Card c, int x, int y, bool sel);
+// A card at (x, y); a `width` below a card's squeezes it sideways.
+void card(sol::Card c, int x, int y, bool sel, int width = CW);
 
 // round(pixels / scale) in single precision, halves away from zero: the
 // board size that makes a text texture land on its own pixel size.

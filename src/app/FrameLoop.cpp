@@ -1,6 +1,6 @@
 // The frame loop. Each frame takes whatever is pending and draws only when
 // something may have changed (an event, a new second on the clock, the
-// start or end of a drag, the win animation). Between frames the loop waits
+// start or end of a drag, cards gliding, the win animation). Between frames the loop waits
 // for the next event, but no longer than until the clock's next second, the
 // animation's next step or another deadline of its own, so an idle game
 // wakes up only when it has something to show.
@@ -11,6 +11,7 @@
 #include "CardAudio.h"
 #include "Focus.h"
 #include "Geometry.h"
+#include "Glide.h"
 #include "Graphics.h"
 #include "LoopWait.h"
 #include "Pointer.h"
@@ -144,6 +145,16 @@ void dispatch(const SDL_Event& e)
     }
 }
 
+Uint32 lastGlideFrame = 0;  // the latest frame drawn while cards glided
+
+// A key, a click or a touch.
+bool endsGlides(const SDL_Event& e)
+{
+    return e.type == SDL_KEYDOWN ||
+           (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID) ||
+           e.type == SDL_FINGERDOWN;
+}
+
 // The window's display's refresh, as its current mode gives it.
 Uint32 displayRefresh()
 {
@@ -171,6 +182,7 @@ bool frame()
     static bool firstFrame = true;
     static Uint32 lastSecond = 0;
     static bool lastDragging = false;
+    static bool lastGliding = false;
 
     const Uint32 second = clockSeconds(startTicks, winTicks, SDL_GetTicks());
     // A drag in progress draws nothing new until the pointer moves, and
@@ -184,13 +196,29 @@ bool frame()
     while (SDL_PollEvent(&e)) {
         tookEvents = true;
         redraw = true;  // also for events that are not handled
+        // The cards are drawn where the game has them before the input
+        // acts, as it would have without the glide.
+        if (endsGlides(e))
+            endGlides();
         if (!adviceTakesInput(e))
             dispatch(e);
     }
 
-    if (updateAdvice(SDL_GetTicks()))
+    const Uint32 now = SDL_GetTicks();
+    advanceGlides(now);
+    if (updateAdvice(now))
         redraw = true;
-    advanceWinAnimation(SDL_GetTicks());
+    // The win waits for the cards of its last step to land.
+    const bool gliding = !glidesLanded();
+    if (gliding)
+        holdWinAnimation(now);
+    else
+        advanceWinAnimation(now);
+    if (gliding || lastGliding) {
+        redraw = true;
+        lastGlideFrame = now;
+    }
+    lastGliding = gliding;
     lastDragging = dragging;
     if (redraw)
         render();
@@ -207,7 +235,7 @@ void runMainLoop()
         const LoopWait wait = loopWait({.now = SDL_GetTicks(),
                                         .clockStart = startTicks,
                                         .clockWin = winTicks,
-                                        .animating = winAnimating,
+                                        .animating = winAnimating && glidesLanded(),
                                         .animationLastTick = winLastTick,
                                         .animationOwed = winRemainder,
                                         .helpDueAt = adviceDueAt(),
@@ -216,7 +244,9 @@ void runMainLoop()
                                         .dragging = dragging,
                                         .presentWaits = rendererVsync,
                                         .lastPresent = lastPresentTicks,
-                                        .refreshMs = displayRefresh()});
+                                        .refreshMs = displayRefresh(),
+                                        .gliding = !glidesLanded(),
+                                        .lastGlideFrame = lastGlideFrame});
         if (wait.pauseMs > 0)
             SDL_Delay(wait.pauseMs);
         // Only looks: the next frame takes the event that ended the wait.

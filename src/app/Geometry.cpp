@@ -23,11 +23,22 @@ int py(int p, int i)
     return tableauY + i * gap(p);
 }
 
-int gap(int p)
+int gap(int p) { return columnGap(static_cast<int>(game.state.piles[p].size())); }
+
+int columnGap(int cards)
 {
     // Signed, so an empty column gives max(1, -1) = 1 and not a huge count.
-    const int n = static_cast<int>(game.state.piles[p].size());
-    return std::min(maxColumnGap, columnSpread / std::max(1, n - 1));
+    return std::min(maxColumnGap, columnSpread / std::max(1, cards - 1));
+}
+
+SDL_Point cardCorner(const sol::State& state, int drawCount, int p, int i)
+{
+    const int n = static_cast<int>(state.piles[p].size());
+    if (sol::isColumn(p))
+        return {px(p), tableauY + i * columnGap(n)};
+    if (p == sol::waste)
+        return {wasteX + wasteFanStep * wasteSlot(i, n, drawCount), topRowY};
+    return {px(p), topRowY};
 }
 
 int wasteSlot(int j, int n, int drawCount) { return std::max(0, j + std::min(drawCount, n) - n); }

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "Solitaire.h"
+
 constexpr int W = 760;   // board width in units
 constexpr int H = 650;   // board height in units
 constexpr int CW = 80;   // card width
@@ -80,10 +82,17 @@ int px(int p);
 int py(int p, int i);
 // Vertical step between the cards of column p, from its current size.
 int gap(int p);
+// Vertical step between the cards of a column of `cards` cards: the fan
+// shrinks so that a long column stays above the status bar.
+int columnGap(int cards);
 // Fan slot of waste card j when the waste holds n cards and drawCount cards
 // are turned per draw: the newest min(drawCount, n) cards stand side by side,
 // everything below them shares slot 0.
 int wasteSlot(int j, int n, int drawCount);
+
+// Top-left corner of card i of pile p in `state` (with `drawCount` cards
+// per draw), whether or not a card above hides it.
+SDL_Point cardCorner(const sol::State& state, int drawCount, int p, int i);
 
 // Where card i of pile p can be seen and pressed: the whole card when it is
 // on top (or on the stock, waste and foundations, where only the top shows),

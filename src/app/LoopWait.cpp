@@ -57,6 +57,8 @@ LoopWait loopWait(const LoopWaitInput& in)
     };
     consider(untilNextSecond(in));
     consider(untilNextStep(in));
+    if (in.gliding)
+        consider(untilTick(in.now, in.lastGlideFrame + in.refreshMs));
     if (in.helpDueAt)
         consider(untilTick(in.now, *in.helpDueAt));
     if (in.audioSleepAt)

@@ -23,6 +23,8 @@ struct LoopWaitInput {
     bool presentWaits = false;  // presenting waits for the display
     Uint32 lastPresent = 0;     // the latest frame presented
     Uint32 refreshMs = 17;      // one refresh of the display
+    bool gliding = false;       // cards glide: a frame every refresh
+    Uint32 lastGlideFrame = 0;  // the latest frame drawn while they did
 };
 
 struct LoopWait {

@@ -29,6 +29,7 @@
 #include "Draw.h"
 #include "Focus.h"
 #include "Geometry.h"
+#include "Glide.h"
 #include "Graphics.h"
 #include "Present.h"
 #include "ProgramState.h"
@@ -89,6 +90,7 @@ struct CardAt {
     sol::Card card;
     int x = 0, y = 0;
     bool framed = false;  // the selection's frame
+    int w = CW;           // narrower while it turns over
     bool operator==(const CardAt&) const = default;
 };
 
@@ -122,7 +124,7 @@ enum class Panel { none, help, won };
 
 struct SceneView {
     TableView table;
-    std::vector<CardAt> moving;  // over the table, in drawing order
+    std::vector<CardAt> moving;  // dragged or gliding, over the table, in drawing order
     std::vector<FrameAt> frames;
     StatusView status;
     bool menu = false;
@@ -137,7 +139,26 @@ bool sameOverlays(const SceneView& a, const SceneView& b)
 
 bool dragged(int p, int j) { return dragging && selected == p && j >= indexSelected; }
 
-int cardTop(int p, int j) { return sol::isColumn(p) ? py(p, j) : topRowY; }
+// The cards that move are drawn over the table, not in their piles.
+bool moving(int p, int j) { return dragged(p, j) || landing(p, j); }
+
+// What the table shows: the game, or while cards glide the state the
+// gliding step ends in.
+const sol::State& tableState()
+{
+    const sol::State* picture = glidePicture();
+    return picture ? *picture : game.state;
+}
+
+// A pile whose cards all glide onto it looks as it did before they came.
+bool allLanding(int p)
+{
+    const int n = static_cast<int>(tableState().piles[p].size());
+    for (int j = 0; j < n; ++j)
+        if (!landing(p, j))
+            return false;
+    return n > 0;
+}
 
 // While the win animation's cards exist, a foundation shows the highest of
 // its cards not launched yet; the kings leave first.
@@ -157,7 +178,7 @@ int shownFoundationCard(const sol::Pile& pile)
 int settledAtOrBelow(int p, int from)
 {
     int j = from;
-    while (j >= 0 && dragged(p, j))
+    while (j >= 0 && moving(p, j))
         --j;
     return j;
 }
@@ -166,7 +187,7 @@ int settledAtOrBelow(int p, int from)
 // so a card taken off shows the one beneath.
 void describeStack(int p, TableView& t)
 {
-    const sol::Pile& pile = game.state.piles[p];
+    const sol::Pile& pile = tableState().piles[p];
     if (pile.empty())
         return;
     const int top =
@@ -182,12 +203,12 @@ void describeStack(int p, TableView& t)
 // places, and in one-card mode the card beneath shows.
 void describeWaste(TableView& t)
 {
-    const sol::Pile& pile = game.state.piles[sol::waste];
+    const sol::Pile& pile = tableState().piles[sol::waste];
     const int n = static_cast<int>(pile.size());
     std::array<int, 3> top{-1, -1, -1};
     for (int j = 0; j < n; ++j) {
         const int slot = wasteSlot(j, n, game.drawCount);
-        if (slot < static_cast<int>(top.size()) && !dragged(sol::waste, j))
+        if (slot < static_cast<int>(top.size()) && !moving(sol::waste, j))
             top[static_cast<std::size_t>(slot)] = j;
     }
     for (std::size_t slot = 0; slot < top.size(); ++slot) {
@@ -202,35 +223,40 @@ void describeTable(TableView& t)
 {
     t.marks.clear();
     t.cards.clear();
+    const sol::State& state = tableState();
     for (int p = sol::stock; p < sol::pileCount; ++p) {
-        const sol::Pile& pile = game.state.piles[p];
+        const sol::Pile& pile = state.piles[p];
         // A dragged foundation or column is not empty: its place shows bare
         // table. The waste keeps its outline.
-        if (pile.empty() || (p == sol::waste && dragged(p, 0)))
+        if (pile.empty() || (p == sol::waste && dragged(p, 0)) || allLanding(p))
             t.marks.push_back(p);
         if (p == sol::waste) {
             describeWaste(t);
         } else if (!sol::isColumn(p)) {
             describeStack(p, t);
         } else {
-            for (int j = 0; j < static_cast<int>(pile.size()); ++j)
-                if (!dragged(p, j))
-                    t.cards.push_back(
-                        {pile[j], px(p), py(p, j), selected == p && indexSelected == j});
+            for (int j = 0; j < static_cast<int>(pile.size()); ++j) {
+                const SDL_Point at = cardCorner(state, game.drawCount, p, j);
+                if (!moving(p, j))
+                    t.cards.push_back({pile[j], at.x, at.y, selected == p && indexSelected == j});
+            }
         }
     }
     t.trailStamps = winStamps.size();
 }
 
-void describeMoving(std::vector<CardAt>& moving)
+// Gliding cards first: no drag is made while they fly.
+void describeMoving(std::vector<CardAt>& cards)
 {
-    moving.clear();
+    cards.clear();
+    for (const CardInFlight& c : cardsInFlight())
+        cards.push_back({c.card, c.x, c.y, false, c.w});
     if (!dragging || selected < 0)
         return;
     const sol::Pile& pile = game.state.piles[selected];
     for (int j = indexSelected; j < static_cast<int>(pile.size()); ++j) {
         const SDL_Point at = draggedPosition(j - indexSelected);
-        moving.push_back({pile[j], at.x, at.y, false});
+        cards.push_back({pile[j], at.x, at.y, false});
     }
 }
 
@@ -301,7 +327,7 @@ void drawBar(const SDL_Rect& r) { bevel(r.x, r.y, r.w, r.h, false); }
 void drawCards(const std::vector<CardAt>& cards)
 {
     for (const CardAt& c : cards)
-        card(c.card, c.x, c.y, c.framed);
+        card(c.card, c.x, c.y, c.framed, c.w);
 }
 
 // The whole table into `target`, from its clear to the win trail.
@@ -315,7 +341,7 @@ void drawTable(SDL_Texture* target, const TableView& t)
     for (const Label& label : menuBarLabels)
         text(label.text, label.at.x, label.at.y, black, false);
     for (int p : t.marks)
-        emptyMark(p, px(p), cardTop(p, 0));
+        emptyMark(p, px(p), py(p, 0));
     drawCards(t.cards);
     renderWinTrail(target);
 }

@@ -113,6 +113,8 @@ void advanceWinAnimation(Uint32 now)
         winAnimating = step();
 }
 
+void holdWinAnimation(Uint32 now) { winLastTick = now; }
+
 void renderWinTrail(SDL_Texture* target)
 {
     if (winStamps.empty())

@@ -38,6 +38,9 @@ extern std::size_t paintedWinStamps;  // stamps already in winTrail
 
 void startWinAnimation(Uint32 now);
 void advanceWinAnimation(Uint32 now);
+// The animation's time stands still at `now`: while the winning step's
+// cards still glide to the foundations, no card leaves them.
+void holdWinAnimation(Uint32 now);
 // Paints the new stamps into the trail and lays it over `target` (the frame
 // buffer or the table picture), which is then the render target again.
 void renderWinTrail(SDL_Texture* target);

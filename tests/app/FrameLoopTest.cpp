@@ -5,10 +5,12 @@
 #include "AppFixture.h"
 #include "FrameLoop.h"
 #include "Geometry.h"
+#include "Glide.h"
 #include "Pointer.h"
 #include "Present.h"
 #include "ProgramState.h"
 #include "Selection.h"
+#include "WinAnimation.h"
 #include "WindowFit.h"
 
 namespace {
@@ -114,6 +116,82 @@ TEST_F(AppTest, WindowEventsRefitAndFocusLossCancelsTheDrag)
     frame();
     EXPECT_FALSE(dragging);
     EXPECT_EQ(selected, -1);
+}
+
+// Moves taken back one by one, each gliding behind the one before, as
+// Backspace takes them back.
+void queueGlidesBack(int moves)
+{
+    game.deal(99, maxRandomDeals);
+    for (int k = 0; k < moves; ++k) {
+        const sol::Game::Step step = game.solution[static_cast<size_t>(k)];
+        if (step.source == sol::stock)
+            game.draw();
+        else
+            game.move(step.source, step.index, step.destination);
+    }
+    for (int k = 0; k < moves; ++k) {
+        const sol::State before = game.state;
+        game.undo();
+        glideFrom(before, SDL_GetTicks());
+    }
+}
+
+// Any key, click or touch during the glides lands every card at once and
+// then acts as it would have: here each one draws from the stock, once, but
+// for the sound key, which moves no card.
+TEST_F(AppTest, InputDuringGlidesLandsThemAllAndActsOnce)
+{
+    const struct {
+        const char* what;
+        void (*push)();
+        bool draws;
+    } inputs[] = {
+        {"a key", [] { pushKey(SDLK_SPACE); }, true},
+        {"a click", [] { pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 60, 110); }, true},
+        {"a touch", [] { pushFinger(SDL_FINGERDOWN, 60.0f / W, 110.0f / H); }, true},
+        {"the sound key", [] { pushKey(SDLK_s); }, false},
+    };
+    for (const auto& input : inputs) {
+        SCOPED_TRACE(input.what);
+        queueGlidesBack(5);
+        ASSERT_FALSE(glidesLanded());
+        sol::Game expected = game;
+        if (input.draws)
+            expected.draw();
+        input.push();
+        frame();
+        EXPECT_TRUE(glidesLanded());
+        EXPECT_EQ(game.state, expected.state);
+        EXPECT_EQ(game.history.size(), expected.history.size());
+        pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 60, 110);
+        pushFinger(SDL_FINGERUP, 60.0f / W, 110.0f / H);
+        frame();
+        EXPECT_FALSE(frameDrew()) << "nothing moves any more";
+    }
+}
+
+// The win animation waits for the winning card to land on its foundation.
+TEST_F(AppTest, TheWinWaitsForItsLastCardToLand)
+{
+    game.state = sol::State{};
+    for (int f = 0; f < 4; ++f)
+        for (int r = 1; r <= (f == 3 ? 12 : 13); ++r)
+            game.state.piles[2 + f].push_back(sol::Card{f, r, true});
+    game.state.piles[6] = {sol::Card{3, 13, true}};
+    const sol::State before = game.state;
+    ASSERT_TRUE(moveCard(6, 0, 5));
+    glideFrom(before, SDL_GetTicks());
+    ASSERT_TRUE(winAnimating);
+    const Uint32 deadline = SDL_GetTicks() + 10000;
+    while (!glidesLanded() && SDL_GetTicks() < deadline) {
+        frame();
+        EXPECT_EQ(winStep, 0u) << "a card left while the king was on its way";
+    }
+    ASSERT_TRUE(glidesLanded());
+    while (winStep == 0 && SDL_GetTicks() < deadline)
+        frame();
+    EXPECT_GT(winStep, 0u);
 }
 
 TEST_F(AppTest, QuitEndsTheMainLoop)

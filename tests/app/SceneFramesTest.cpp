@@ -16,6 +16,7 @@
 #include "Focus.h"
 #include "FrameLoop.h"
 #include "Geometry.h"
+#include "Glide.h"
 #include "Graphics.h"
 #include "Present.h"
 #include "ProgramState.h"
@@ -218,6 +219,51 @@ TEST_P(SceneFrames, ARunningClockDrawsOnlyTheStatusBar)
             EXPECT_EQ(wholeFramesPresented - whole, steps);
         }
     }
+}
+
+void playStep(const sol::Game::Step& step)
+{
+    if (step.source == sol::stock)
+        game.draw();
+    else
+        game.move(step.source, step.index, step.destination);
+}
+
+// Three steps of the dealt game's winning line queued as glides, one after
+// another, each drawn only where its cards fly; then the game as it is.
+TEST_P(SceneFrames, GlidesDrawOnlyTheirCardsAndLandOnTheGamesFrame)
+{
+    game.deal(2024, maxRandomDeals);
+    const sol::State dealt = game.state;
+    const std::vector<sol::Game::Step> line(game.solution.begin(), game.solution.begin() + 3);
+    const Uint32 start = 1000;
+    const auto queue = [&] {
+        endGlides();
+        game.state = dealt;
+        for (const sol::Game::Step& step : line) {
+            const sol::State before = game.state;
+            playStep(step);
+            glideFrom(before, start);
+        }
+    };
+    queue();
+    render();
+    const int tables = tablesDrawn;
+    const int steps = 3 * longestGlide / 25 + 2;
+    expectWholeFrames(
+        steps,
+        [&](int i) {
+            advanceGlides(start + 25u * Uint32(i));
+            render();
+        },
+        [&](int i) {
+            queue();
+            advanceGlides(start + 25u * Uint32(i));
+        });
+    EXPECT_TRUE(glidesLanded());
+    // One table for each of the other two glides and one for the landing;
+    // every other frame draws the flying cards only.
+    EXPECT_EQ(tablesDrawn - tables - steps, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, SceneFrames,

@@ -11,6 +11,7 @@
 #include "AppFixture.h"
 #include "CardAudio.h"
 #include "Draw.h"
+#include "Glide.h"
 #include "Graphics.h"
 #include "Pointer.h"
 #include "ProgramState.h"
@@ -403,6 +404,72 @@ TEST_F(SceneTest, FoundationsGiveUpTheirCardsAsTheyAreLaunched)
     EXPECT_EQ(pixel(px(3) + 40, 58), green);
     EXPECT_EQ(pixel(px(4) + 40, 114), shows(up(13, 2)));
     EXPECT_EQ(pixel(px(5) + 40, 114), shows(up(13, 3)));
+}
+
+// An ace glides from a column to its foundation; the card it uncovers
+// turns over where it lies. On the way the ace is drawn where the glide
+// has it, and neither at the foundation nor in the column, which show what
+// they showed before; at the end the new state is drawn as always.
+TEST_F(SceneTest, AGlidingCardShowsOnItsWayAndNowhereElse)
+{
+    game.state.piles[6] = {down(5, 1), up(1, 0)};
+    const sol::State before = game.state;
+    ASSERT_TRUE(game.move(6, 1, 2));
+    const Uint32 start = 1000;
+    glideFrom(before, start);
+    ASSERT_FALSE(glidesLanded());
+    const SDL_Point from{24, 229}, to{330, 58};
+    SDL_Point last = from;
+    for (Uint32 ms : {10u, 40u, 80u, 120u}) {
+        SCOPED_TRACE(ms);
+        ASSERT_TRUE(advanceGlides(start + ms));
+        render();
+        const CardInFlight ace = cardsInFlight().back();
+        ASSERT_EQ(ace.card, up(1, 0));
+        // On the straight way between the two places, further on each time.
+        EXPECT_GT(ace.x, last.x);
+        EXPECT_LT(ace.x, to.x);
+        const double along = double(ace.x - from.x) / (to.x - from.x);
+        EXPECT_NEAR(ace.y, from.y + along * (to.y - from.y), 1.0);
+        last = {ace.x, ace.y};
+        EXPECT_EQ(pixel(ace.x + 40, ace.y + 56), shows(up(1, 0)));
+        EXPECT_EQ(pixel(to.x + 40, to.y), markDark) << "the foundation is empty yet";
+        EXPECT_EQ(pixel(24 + 40, 229 + 100), green) << "the ace has left the column";
+    }
+    EXPECT_FALSE(advanceGlides(start + longestGlide));
+    render();
+    EXPECT_EQ(pixel(to.x + 40, to.y + 56), shows(up(1, 0)));
+    EXPECT_EQ(pixel(24 + 40, 204 + 56), shows(up(5, 1)));
+    const std::vector<Uint32> landed = pixels(board);
+    redrawWhole();
+    render();
+    EXPECT_EQ(pixels(board), landed);
+}
+
+// Drawn from the stock, a card turns over on its way to the waste: its
+// back first, narrowing, then its face, and never a card missing from the
+// stock's top or doubled on the waste.
+TEST_F(SceneTest, ADrawnCardTurnsOverOnItsWay)
+{
+    game.state.piles[0] = {down(2, 0), down(3, 1)};
+    const sol::State before = game.state;
+    game.draw();
+    const Uint32 start = 500;
+    glideFrom(before, start);
+    bool sawBack = false, sawFace = false;
+    for (Uint32 ms = 0; ms < shortestGlide; ms += 5) {
+        advanceGlides(start + ms);
+        render();
+        const CardInFlight c = cardsInFlight().front();
+        (c.card.up ? sawFace : sawBack) = true;
+        EXPECT_EQ(pixel(c.x + c.w / 2, c.y + 56), shows(c.card));
+        EXPECT_EQ(pixel(24 + 40, 58 + 56), shows(down(2, 0))) << "the stock shows its next card";
+        if (c.x + c.w < 170) {
+            EXPECT_EQ(pixel(170, 58), markDark) << "the waste is empty until it lands";
+        }
+    }
+    EXPECT_TRUE(sawBack);
+    EXPECT_TRUE(sawFace);
 }
 
 // At a drawing scale of 2 an atlas cell is exactly a card's size in pixels.
