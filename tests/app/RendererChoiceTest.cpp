@@ -219,6 +219,10 @@ TEST(RendererChoiceOffscreen, ANamedOpenGlRendererLeavesNoThreadAfterShutdown)
     ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0) << SDL_GetError();
     EXPECT_STREQ(info.name, "opengl");
     appfixture::stop();
+    // A thread already joined may still be listed for a moment while the
+    // kernel finishes its exit.
+    for (int waited = 0; threadCount() != before && waited < 10'000; waited += 10)
+        SDL_Delay(10);
     EXPECT_EQ(threadCount(), before);
 }
 
