@@ -162,11 +162,11 @@ SDL_Renderer* createGameRenderer(SDL_Window* window, Uint32 flags, bool software
     const char* name = info.name ? info.name : "?";
     const std::string gl = isOpenGl(info.name) ? currentGlRenderer(window) : std::string();
     if (choice.plan != RendererPlan::gpuExpected || !rasterisesOnTheCpu(gl)) {
-        const char* asked = *choice.reason ? ", " : "";
+        const char* separator = *choice.reason ? ", " : "";
         if (gl.empty())
-            SDL_Log("Renderer: %s%s%s", name, asked, choice.reason);
+            SDL_Log("Renderer: %s%s%s", name, separator, choice.reason);
         else
-            SDL_Log("Renderer: %s on %s%s%s", name, gl.c_str(), asked, choice.reason);
+            SDL_Log("Renderer: %s on %s%s%s", name, gl.c_str(), separator, choice.reason);
         return first;
     }
     // The facts promised a GPU and OpenGL runs on the CPU all the same. The
