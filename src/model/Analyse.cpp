@@ -16,15 +16,18 @@
 //  - A card just moved is not moved on at once to where it could have gone
 //    directly, and a king is not moved from the bottom of a column to an
 //    empty one.
-//  - A run moved off a face-up card, a column emptied and, with one card per
-//    draw, a talon card put on a column are made only when the next move can
-//    use them (see generate).
-//  - Lines found are rid of detours before they are given out (shorten).
+//  - A run moved off a face-up card is made only when that card goes up
+//    next; a column emptied and, with one card per draw, a talon card put on
+//    a column only when the next move can use them (see generate).
+//  - Lines found are rid of detours before they are given out (shorten),
+//    and made to read like a person's (prefer).
 //  - A relaxed look ahead recognises many lost positions at once.
 // Every position searched is kept with its exact key. The search runs in
 // passes with growing work limits and varied move orders (a bad early choice
 // costs a pass, not the whole search); what a pass proves lost stays proved,
 // and a pass that runs to its end is a complete search of what remains.
+// Positions proven lost may be kept for the next analysis of the same game
+// (LostPositions); their keys are exact across the analyses of one game.
 #include <algorithm>
 #include <array>
 #include <atomic>
