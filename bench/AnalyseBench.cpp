@@ -116,15 +116,7 @@ sol::Game randomDeal(std::mt19937& rng, int drawCount)
 // there is none.
 bool randomAction(sol::Game& game, std::mt19937& rng)
 {
-    std::vector<sol::Game::Step> actions;
-    if (!game.state.piles[sol::stock].empty() || !game.state.piles[sol::waste].empty())
-        actions.push_back({});
-    for (int p = sol::waste; p <= sol::lastPile; ++p)
-        for (int i = 0; i < static_cast<int>(game.state.piles[static_cast<std::size_t>(p)].size());
-             ++i)
-            for (int d = sol::firstFoundation; d <= sol::lastPile; ++d)
-                if (game.canMove(p, i, d))
-                    actions.push_back({p, i, d});
+    const std::vector<sol::Game::Step> actions = sol::legalActions(game);
     if (actions.empty())
         return false;
     const sol::Game::Step s = actions[rng() % actions.size()];
