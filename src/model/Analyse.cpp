@@ -97,10 +97,10 @@ PositionKey keyOf(const Board& b)
         const int bottom = c.at(c.hidden);
         setCode(bottom, 3);
         bottoms |= cardBit(bottom);
-        for (int i = c.hidden + 1; i < c.size; ++i) {
-            const int card = c.at(i);
-            setCode(card, suitOf(c.at(i - 1)) == oppositeSuits(suitOf(card))[0] ? 1 : 2);
-        }
+        // Of the two suits a card may lie on, the lower is spades or hearts,
+        // whose cards are numbered below 26.
+        for (int i = c.hidden + 1; i < c.size; ++i)
+            setCode(c.at(i), c.at(i - 1) < 26 ? 1 : 2);
     }
     std::uint64_t shape = codes[1];
     for (int s = 0; s < suitCount; ++s)
@@ -538,15 +538,24 @@ private:
     // passes show.
     void playSafeMoves()
     {
-        const auto safe = [&](int card) {
-            return board_.goesUp(card) &&
-                   neverNeeded(board_.foundation, suitOf(card), rankOf(card));
+        // The cards that would go up so, one per suit at most.
+        const auto safeNext = [&] {
+            std::uint64_t cards = 0;
+            for (int s = 0; s < suitCount; ++s) {
+                const int height = board_.foundation[static_cast<std::size_t>(s)];
+                if (height < kingRank && neverNeeded(board_.foundation, s, height + 1))
+                    cards |= cardBit(cardId(s, height + 1));
+            }
+            return cards;
         };
         for (bool again = true; again;) {
             again = false;
+            std::uint64_t wanted = safeNext();
+            if (wanted == 0)
+                return;
             for (int c = 0; c < columnCount; ++c) {
                 const Column& column = board_.column(c);
-                if (column.size == 0 || !safe(column.top()))
+                if (column.size == 0 || (wanted & cardBit(column.top())) == 0)
                     continue;
                 Move m;
                 m.kind = Kind::columnToFoundation;
@@ -556,6 +565,7 @@ private:
                 board_.apply(m);
                 autos_.push_back(m);
                 again = true;
+                wanted = safeNext();
             }
             if (board_.drawCount != 1)
                 continue;
@@ -564,7 +574,7 @@ private:
             for (int k = limited() ? std::max(0, board_.wasteSize - 1) : 0;
                  k < (limited() ? board_.wasteSize : board_.talonSize); ++k) {
                 const int card = board_.talon[static_cast<std::size_t>(k)];
-                if (!safe(card))
+                if ((wanted & cardBit(card)) == 0)
                     continue;
                 Move m;
                 m.kind = Kind::talonToFoundation;

@@ -17,6 +17,12 @@ namespace sol {
 // A canonical position in 189 bits (see Analyse.cpp for the layout).
 using PositionKey = std::array<std::uint64_t, 3>;
 
+// Word by word, without a call to memcmp.
+inline bool sameKey(const PositionKey& a, const PositionKey& b)
+{
+    return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2])) == 0;
+}
+
 inline std::uint64_t positionHash(const PositionKey& key)
 {
     std::uint64_t h = key[0] * 0x9e3779b97f4a7c15ull;
@@ -59,7 +65,7 @@ public:
                 slots_[at] = tag | static_cast<std::uint32_t>(count_);  // entry number + 1
                 return {true, n};
             }
-            if ((slot & ~entryMask) == tag && entry((slot & entryMask) - 1) == key)
+            if ((slot & ~entryMask) == tag && sameKey(entry((slot & entryMask) - 1), key))
                 return {false, (slot & entryMask) - 1};
         }
     }
