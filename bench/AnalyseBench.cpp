@@ -5,7 +5,8 @@
 //  - the careless player: dealt games of both draw counts played with random
 //    legal actions, "still winnable?" asked after every action (one store of
 //    lost positions per game, as the game keeps it), until the answer is
-//    "lost" or 150 actions pass;
+//    "lost" or 150 actions pass; once with the default call, once asking
+//    for the verdict only (Budget::preferredLine off);
 //  - the way back: those of the games that were lost, played on at random
 //    to 80 actions, then the last winnable position found in the way back's
 //    order (sol::WayBack), as Backspace finds it;
@@ -183,9 +184,10 @@ struct CarelessGame {
     std::optional<std::size_t> lostAt;  // the action after which it was first lost
 };
 
-Set carelessSet(std::vector<CarelessGame>& games)
+// `preferredLine` off asks as a caller that wants only the verdict would.
+Set carelessSet(std::vector<CarelessGame>& games, bool preferredLine)
 {
-    return measured("careless player", [&](Set& set) {
+    return measured(preferredLine ? "careless player" : "careless, verdict only", [&](Set& set) {
         std::vector<double> firstLost;
         int lostGames = 0;
         for (int g = 0; g < carelessGames; ++g) {
@@ -195,8 +197,8 @@ Set carelessSet(std::vector<CarelessGame>& games)
             played.game.deal(static_cast<unsigned>(g / 2 + 1), 64);
             sol::LostPositions lost;
             for (int k = 0; k < carelessActions && randomAction(played.game, rng); ++k) {
-                const Answer a =
-                    timed(positionOf(played.game.state, played.game.drawCount), {.lost = &lost});
+                const Answer a = timed(positionOf(played.game.state, played.game.drawCount),
+                                       {.lost = &lost, .preferredLine = preferredLine});
                 set.answers.push_back(a);
                 if (a.verdict == sol::Verdict::lost) {
                     played.lostAt = static_cast<std::size_t>(k + 1);
@@ -209,16 +211,18 @@ Set carelessSet(std::vector<CarelessGame>& games)
             while (played.lostAt && played.game.history.size() < wayBackDepth &&
                    randomAction(played.game, rng)) {
             }
-            games.push_back(std::move(played));
+            if (preferredLine)  // the way back plays on from these
+                games.push_back(std::move(played));
         }
         std::sort(firstLost.begin(), firstLost.end());
-        char line[200];
+        char line[240];
         std::snprintf(line, sizeof line,
                       "%d games, %d of them lost; first proofs of \"lost\": median %.1f ms, "
-                      "worst %.0f ms",
+                      "worst %.0f ms%s",
                       carelessGames, lostGames,
                       firstLost.empty() ? 0.0 : firstLost[firstLost.size() / 2],
-                      firstLost.empty() ? 0.0 : firstLost.back());
+                      firstLost.empty() ? 0.0 : firstLost.back(),
+                      preferredLine ? "; held: the games kept for the way back" : "");
         set.notes.push_back(line);
     });
 }
@@ -326,9 +330,8 @@ void printSummary()
                 "winnable", "lost", "unknown", "median ms", "p99 ms", "worst ms", "Mpos/s",
                 "mean kpos", "peak MiB", "held MiB");
     const std::map<std::string, Target> targets = {
-        {"random deals, draw 1", {0, 0, 0.5}},
-        {"random deals, draw 3", {0, 0, 0.5}},
-        {"careless player", {20, 1000, 0}},
+        {"random deals, draw 1", {0, 0, 0.5}}, {"random deals, draw 3", {0, 0, 0.5}},
+        {"careless player", {20, 1000, 0}},    {"careless, verdict only", {20, 1000, 0}},
         {"way back", {0, 2000, -1}},
     };
     for (const Set& set : sets) {
@@ -407,12 +410,17 @@ void runSet(benchmark::State& state, int which)
             break;
         case 3:
             careless.clear();
-            sets.push_back(carelessSet(careless));
+            sets.push_back(carelessSet(careless, true));
             break;
-        case 4:
+        case 4: {
+            std::vector<CarelessGame> again;  // the same games
+            sets.push_back(carelessSet(again, false));
+            break;
+        }
+        case 5:
             sets.push_back(wayBackSet(careless));
             break;
-        case 5:
+        case 6:
             sets.push_back(hintsSet());
             break;
         }
@@ -432,13 +440,10 @@ int main(int argc, char** argv)
                   {"--analyse_midgame=", &midgamePositions},
                   {"--analyse_careless=", &carelessGames},
                   {"--analyse_hints=", &hintSeeds}});
-    const char* names[] = {"random deals, draw 1",
-                           "random deals, draw 3",
-                           "mid-game, draw 1+3",
-                           "careless player",
-                           "way back",
+    const char* names[] = {"random deals, draw 1", "random deals, draw 3",   "mid-game, draw 1+3",
+                           "careless player",      "careless, verdict only", "way back",
                            "played by hints"};
-    for (int s = 0; s < 6; ++s)
+    for (int s = 0; s < 7; ++s)
         benchmark::RegisterBenchmark(("analyse/" + std::string(names[s])).c_str(), runSet, s)
             ->UseManualTime()
             ->Iterations(1)

@@ -1219,9 +1219,9 @@ std::vector<Game::Step> legalSteps(const Game& game)
 // first stays whenever one runs out.
 void prefer(const Game& game, const Budget& budget, Analysis& result)
 {
-    constexpr std::uint64_t leastAttempt = 500;
+    constexpr std::uint64_t leastAttempt = 300;
     constexpr std::uint64_t mostAttempt = 50000;
-    const std::uint64_t attemptWork = std::clamp(2 * result.positions, leastAttempt, mostAttempt);
+    const std::uint64_t attemptWork = std::clamp(result.positions, leastAttempt, mostAttempt);
     const auto attempt = [&](const Game& from,
                              int turnoverLimit) -> std::optional<std::vector<Game::Step>> {
         if (result.positions >= budget.positions ||
