@@ -14,6 +14,7 @@ bool help = false;
 bool menu = false;
 Uint32 startTicks = 0;
 Uint32 winTicks = 0;
+unsigned gameNumber = 0;
 
 Uint32 clockSeconds(Uint32 start, Uint32 win, Uint32 now)
 {
@@ -28,6 +29,7 @@ void reset(bool same)
     if (!same)
         ++seed;
     game.deal(seed, maxRandomDeals);
+    ++gameNumber;
     clearSelection();
     startTicks = 0;
     winTicks = 0;

@@ -6,11 +6,12 @@
 
 #include <SDL.h>
 
-extern bool running;       // the main loop goes on while it is true
-extern bool help;          // help text shown
-extern bool menu;          // game menu open
-extern Uint32 startTicks;  // clock start, 0 = not started
-extern Uint32 winTicks;    // moment of the win, 0 = not won (else >= 1)
+extern bool running;         // the main loop goes on while it is true
+extern bool help;            // help text shown
+extern bool menu;            // game menu open
+extern Uint32 startTicks;    // clock start, 0 = not started
+extern Uint32 winTicks;      // moment of the win, 0 = not won (else >= 1)
+extern unsigned gameNumber;  // counts the deals: every reset starts another game
 
 void reset(bool same);
 void changed();

@@ -2,10 +2,12 @@
 // draw count; the score and the history do not matter), so a position is
 // analysed at most once: a hint played, or each step of the finisher, leaves
 // the rest of its winning line as the known answer for the position it
-// reaches, and going back to the last winnable position asks about each
-// snapshot once. The main thread only ever looks up answers and asks for
-// the one search it is missing; an answer for a position that has gone is
-// kept for later but acted on no more.
+// reaches, and the way back reuses every verdict known for the positions of
+// the history. Whatever is shown or asked belongs to one position of one
+// deal: noticeChanges is the one place that remembers it, so any change of
+// the table, however made, takes the hint and the questions away, and a
+// step of a line is played only in the position its line was computed for.
+// The worker searches only while something here waits for its answer.
 #include "Advice.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "AnalysisWorker.h"
 #include "ProgramState.h"
 #include "Selection.h"
+#include "WayBack.h"
 
 namespace {
 
@@ -41,6 +44,8 @@ std::string keyOf(const sol::State& state, int drawCount)
 {
     return sol::Game::position(state) + static_cast<char>(drawCount);
 }
+
+std::string tableKey() { return keyOf(game.state, game.drawCount); }
 
 std::map<std::string, Known> known;
 
@@ -65,29 +70,31 @@ struct Search {
 };
 std::optional<Search> search;
 
-std::string currentKey;  // the game's position at the last update
+// The position and the deal that whatever is shown or asked belongs to.
+std::string seenKey;
+unsigned seenGame = 0;
 Uint32 lastUpdate = 0;
 
-bool wantHint = false;    // H asked about the current position
+bool wantHint = false;    // H asked about the position
 bool wantFinish = false;  // F asked about it
 bool watching = false;    // L is on
 
 struct Hint {
+    std::string key;  // the position it was computed for
     sol::Game::Step step;
     Line rest;  // the winning line after the step
 };
-std::optional<Hint> hint;  // for the current position
+std::optional<Hint> hint;
+std::optional<sol::Game::Step> drawnHint;  // as the last frame showed it
 
-// Backspace: looking for the newest winnable position among the current
-// one (at == the number of snapshots) and the snapshots before it.
-struct Walk {
-    bool active = false;
-    std::size_t at = 0;
-};
-Walk walk;
+// Backspace: the way back over the history's snapshots and, newest, the
+// position on the table. Every game here was dealt, so the dealt position
+// is winnable: the dealer proved it.
+std::optional<sol::WayBack> wayBack;
 
 struct Finisher {
     bool active = false;
+    std::string key;  // the position its next step is for
     Line line;
     std::size_t next = 0;
     Uint32 due = 0;
@@ -105,26 +112,44 @@ void say(std::string text)
     messageAt = lastUpdate;
 }
 
-// Plays a step of a winning line as clicks would: sound, score, clock, win,
-// and no selection or drag left over.
-bool playStep(const sol::Game::Step& step)
+// Whatever was shown or asked belongs to a position that has gone.
+void noticeChanges()
 {
-    clearSelection();
-    if (step.source == sol::stock) {
-        drawFromStock();
-        return true;
-    }
-    return moveCard(step.source, step.index, step.destination);
+    std::string key = tableKey();
+    if (key == seenKey && gameNumber == seenGame)
+        return;
+    seenKey = std::move(key);
+    seenGame = gameNumber;
+    hint.reset();
+    wantHint = wantFinish = false;
+    wayBack.reset();
+    message.clear();
 }
 
-// After a step of a known line the rest of it is known too.
-void playKnownStep(const sol::Game::Step& step, Line rest)
+bool legal(const sol::Game::Step& step)
 {
-    if (!playStep(step))
-        return;
-    message.clear();  // the game has changed
-    currentKey = keyOf(game.state, game.drawCount);
-    learn(currentKey, {Verdict::winnable, std::move(rest)});
+    if (step.source == sol::stock)
+        return !game.state.piles[sol::stock].empty() || !game.state.piles[sol::waste].empty();
+    return game.canMove(step.source, step.index, step.destination);
+}
+
+// Plays a step of a winning line computed for the position `lineKey` as
+// clicks would (sound, score, clock, win, no selection or drag left over),
+// and keeps the rest of the line as the answer for the position it reaches.
+// False, and nothing played, when that position is not the one on the table.
+bool playLineStep(const std::string& lineKey, const sol::Game::Step& step, Line rest)
+{
+    noticeChanges();
+    if (lineKey != seenKey || !legal(step))
+        return false;
+    clearSelection();
+    if (step.source == sol::stock)
+        drawFromStock();
+    else if (!moveCard(step.source, step.index, step.destination))
+        return false;
+    noticeChanges();
+    learn(seenKey, {Verdict::winnable, std::move(rest)});
+    return true;
 }
 
 void stopFinisher() { finisher.active = false; }
@@ -134,31 +159,42 @@ void startFinisher(const Line& line, Uint32 now)
     if (line.empty())
         return;  // won already
     const auto steps = static_cast<Uint32>(line.size());
-    finisher = {true, line, 0, now, std::clamp(longestFinish / steps, Uint32{1}, finishPace)};
+    finisher = {true, seenKey, line,
+                0,    now,     std::clamp(longestFinish / steps, Uint32{1}, finishPace)};
 }
 
-void finisherStep(Uint32 now)
+// The one place where the finisher steps: its next step, once it is due.
+// True when it played or stopped.
+bool advanceFinisher(Uint32 now)
 {
+    if (!finisher.active || static_cast<Sint32>(now - finisher.due) < 0)
+        return false;
     const sol::Game::Step step = finisher.line[finisher.next++];
-    playKnownStep(step, Line(finisher.line.begin() + static_cast<std::ptrdiff_t>(finisher.next),
-                             finisher.line.end()));
-    if (finisher.next == finisher.line.size() || game.won())
+    Line rest(finisher.line.begin() + static_cast<std::ptrdiff_t>(finisher.next),
+              finisher.line.end());
+    if (!playLineStep(finisher.key, step, std::move(rest)) ||
+        finisher.next == finisher.line.size() || game.won()) {
         stopFinisher();
-    else
-        finisher.due = std::max(finisher.due + finisher.pace, now);
+        return true;
+    }
+    finisher.key = seenKey;
+    finisher.due = std::max(finisher.due + finisher.pace, now);
+    return true;
 }
 
-// Hint and finisher, once the current position's answer is known.
+// Hint and finisher, once the position's answer is known.
 void answerCurrent(Uint32 now)
 {
-    const Known* answer = lookUp(currentKey);
+    if (!wantHint && !wantFinish)
+        return;
+    const Known* answer = lookUp(seenKey);
     if (!answer)
         return;
     const Known k = *answer;  // the finisher's first step changes the table
     if (wantHint) {
         wantHint = false;
         if (k.verdict == Verdict::winnable && !k.line.empty())
-            hint = Hint{k.line.front(), Line(k.line.begin() + 1, k.line.end())};
+            hint = Hint{seenKey, k.line.front(), Line(k.line.begin() + 1, k.line.end())};
         else if (k.verdict == Verdict::lost)
             say(lostText);
         else if (k.verdict == Verdict::unknown)
@@ -173,81 +209,79 @@ void answerCurrent(Uint32 now)
     }
 }
 
-std::string walkKey(std::size_t at)
+// Position k of the way back: a snapshot, or the table itself.
+const sol::State& historyPosition(std::size_t k)
 {
-    if (at == game.history.size())
-        return currentKey;
-    return keyOf(game.history[at], game.drawCount);
+    return k == game.history.size() ? game.state : game.history[k];
 }
 
-// Walks back while the answers are known; stops where one is missing.
-void continueWalk()
+std::string historyKey(std::size_t k) { return keyOf(historyPosition(k), game.drawCount); }
+
+void startWayBack()
 {
-    while (walk.active) {
-        // The dealt position is winnable: the dealer proved it.
-        const bool dealt = walk.at == 0 && !game.solution.empty();
-        const Known* answer = dealt ? nullptr : lookUp(walkKey(walk.at));
-        if (!dealt && !answer)
+    wayBack.emplace(game.history.size() + 1);
+    for (std::size_t k = 0; k < wayBack->count(); ++k)
+        if (const Known* answer = lookUp(historyKey(k)))
+            wayBack->learn(k, answer->verdict);
+}
+
+// Feeds the way back the verdicts known; once it has its answer, goes
+// there. Stops where an analysis is missing.
+void continueWayBack()
+{
+    if (!wayBack)
+        return;
+    while (const std::optional<std::size_t> k = wayBack->next()) {
+        const Known* answer = lookUp(historyKey(*k));
+        if (!answer)
             return;
-        if (dealt || answer->verdict == Verdict::winnable) {
-            walk.active = false;
-            const auto moves = static_cast<int>(game.history.size() - walk.at);
-            if (moves == 0) {
-                say(stillWinnableText);
-                return;
-            }
-            for (int n = 0; n < moves; ++n)
-                undo();
-            // A position of its own now: what was asked about the lost one
-            // does not carry over.
-            currentKey = keyOf(game.state, game.drawCount);
-            hint.reset();
-            wantHint = wantFinish = false;
-            say(backAgainText(moves));
-            return;
-        }
-        if (walk.at == 0) {  // nothing before it: the search cannot go on
-            walk.active = false;
-            say(noHintText);
-            return;
-        }
-        --walk.at;
+        wayBack->learn(*k, answer->verdict);
     }
+    const std::optional<std::size_t> last = wayBack->lastWinnable();
+    wayBack.reset();
+    if (!last) {
+        say(noHintText);
+        return;
+    }
+    const auto moves = static_cast<int>(game.history.size() - *last);
+    if (moves == 0) {
+        say(stillWinnableText);
+        return;
+    }
+    for (int n = 0; n < moves; ++n)
+        undo();
+    // A position of its own now: what was asked about the lost one does
+    // not carry over.
+    noticeChanges();
+    say(backAgainText(moves));
 }
 
-// The position whose answer is missing, if any is wanted.
+// The position whose answer is missing, if anyone waits for it.
 std::optional<std::pair<std::string, sol::State>> missingAnswer()
 {
-    if (walk.active) {
-        const std::string key = walkKey(walk.at);
-        const sol::State& state =
-            walk.at == game.history.size() ? game.state : game.history[walk.at];
-        return std::pair{key, state};
+    if (wayBack) {
+        if (const std::optional<std::size_t> k = wayBack->next())
+            return std::pair{historyKey(*k), historyPosition(*k)};
+        return std::nullopt;
     }
-    if ((wantHint || wantFinish || watching) && !lookUp(currentKey))
-        return std::pair{currentKey, game.state};
+    if ((wantHint || wantFinish || watching) && !game.won() && !lookUp(seenKey))
+        return std::pair{seenKey, game.state};
     return std::nullopt;
 }
 
 void askForMissing(Uint32 now)
 {
     const auto missing = missingAnswer();
-    if (!missing || (search && search->key == missing->first))
+    if (!missing) {
+        if (search)
+            cancelAnalysis();  // nobody waits for it any more
+        search.reset();
         return;
-    search = Search{requestAnalysis(missing->second, game.drawCount), missing->first, now};
-}
-
-// Whatever was asked or shown was about a position that has gone.
-void noticeChanges()
-{
-    const std::string key = keyOf(game.state, game.drawCount);
-    if (key == currentKey)
+    }
+    if (search && search->key == missing->first)
         return;
-    currentKey = key;
-    hint.reset();
-    wantHint = wantFinish = false;
-    walk.active = false;
-    message.clear();
+    search =
+        Search{requestAnalysis(missing->second, game.drawCount, gameNumber), missing->first, now};
 }
 
 bool slowSearch(Uint32 now) { return search && now - search->since >= slowAnswer; }
@@ -258,10 +292,12 @@ std::string statusText(Uint32 now)
         message.clear();
     if (!message.empty())
         return message;
-    if ((wantHint || wantFinish || walk.active) && slowSearch(now))
+    if (game.won())
+        return "";  // nothing about a won game is "lösbar": the banner says it
+    if ((wantHint || wantFinish || wayBack) && slowSearch(now))
         return searchingText;
     if (watching) {
-        if (const Known* answer = lookUp(currentKey)) {
+        if (const Known* answer = lookUp(seenKey)) {
             if (answer->verdict == Verdict::winnable)
                 return watchWinnableText;
             if (answer->verdict == Verdict::lost)
@@ -278,34 +314,46 @@ std::string statusText(Uint32 now)
 
 std::string backAgainText(int moves)
 {
+    if (moves == 1)
+        return "Wieder lösbar: 1 Zug zurück";
     return "Wieder lösbar: " + std::to_string(moves) + " Züge zurück";
 }
 
 void hintCommand()
 {
     noticeChanges();
+    if (game.won()) {
+        say(wonText);
+        return;
+    }
     if (hint) {
         const Hint played = std::move(*hint);
         hint.reset();
-        playKnownStep(played.step, played.rest);
-        return;
+        if (playLineStep(played.key, played.step, played.rest))
+            return;
     }
-    if (!game.won())
-        wantHint = true;
+    wantHint = true;
 }
 
 void backToWinnable()
 {
     noticeChanges();
-    if (!walk.active)
-        walk = {true, game.history.size()};
+    if (game.won()) {
+        say(wonText);
+        return;
+    }
+    if (!wayBack)
+        startWayBack();
 }
 
 void finishCommand()
 {
     noticeChanges();
-    if (!game.won())
-        wantFinish = true;
+    if (game.won()) {
+        say(wonText);
+        return;
+    }
+    wantFinish = true;
 }
 
 void toggleWatch() { watching = !watching; }
@@ -320,6 +368,7 @@ bool adviceTakesInput(const SDL_Event& e)
     if (press || e.key.keysym.sym == SDLK_ESCAPE) {
         hint.reset();
         wantHint = wantFinish = false;
+        wayBack.reset();
     }
     if (finisher.active) {
         stopFinisher();
@@ -331,24 +380,23 @@ bool adviceTakesInput(const SDL_Event& e)
 bool updateAdvice(Uint32 now)
 {
     lastUpdate = now;
-    const bool hintBefore = hint.has_value();
     noticeChanges();
     if (std::optional<AnalysisAnswer> answer = takeAnalysis();
         answer && search && answer->ticket == search->ticket) {
         learn(search->key, {answer->analysis.verdict, std::move(answer->analysis.line)});
         search.reset();
     }
-    continueWalk();
+    continueWayBack();
     answerCurrent(now);
-    const bool stepped = finisher.active && now >= finisher.due;
-    if (stepped)
-        finisherStep(now);
+    const bool stepped = advanceFinisher(now);
     askForMissing(now);
 
     std::string text = statusText(now);
-    const bool textChanged = text != shownText;
+    const std::optional<sol::Game::Step> hintNow = shownHint();
+    const bool redraw = stepped || text != shownText || hintNow != drawnHint;
     shownText = std::move(text);
-    return stepped || textChanged || hintBefore != hint.has_value();
+    drawnHint = hintNow;
+    return redraw;
 }
 
 std::optional<Uint32> adviceDueAt()
@@ -362,19 +410,23 @@ std::optional<Uint32> adviceDueAt()
         soonest(finisher.due);
     if (!message.empty())
         soonest(messageAt + messageTime);
-    if (search && !slowSearch(lastUpdate) && (wantHint || wantFinish || walk.active || watching))
+    if (search && !slowSearch(lastUpdate))
         soonest(search->since + slowAnswer);
     return due;
 }
 
 std::optional<sol::Game::Step> shownHint()
 {
-    if (!hint)
+    if (!hint || hint->key != tableKey())
         return std::nullopt;
     return hint->step;
 }
 
 std::string adviceText() { return shownText; }
+
+bool adviceWarns() { return shownText == lostText || shownText == watchLostText; }
+
+bool finisherPlaying() { return finisher.active; }
 
 void stopAdvice()
 {

@@ -19,12 +19,13 @@ void toggleWatch();     // L: "still winnable?" in the status bar, on or off
 
 // A key press or a pointer press, before it is handled. The finisher stops
 // at any of them, and then the input is used up (true). A pointer press and
-// Escape also take the hint away.
+// Escape also take away the hint and whatever was asked.
 bool adviceTakesInput(const SDL_Event& e);
 
 // After each frame's events: notices changes of the game, takes the worker's
-// answers, plays the finisher's next step when its time has come. True when
-// something it shows has changed, so the frame must be drawn again.
+// answers, plays the finisher's next step when its time has come, and
+// cancels the search when nobody waits for it any more. True when something
+// it shows has changed, so the frame must be drawn again.
 bool updateAdvice(Uint32 now);
 
 // The tick at which updateAdvice next has work of its own (the finisher's
@@ -32,10 +33,15 @@ bool updateAdvice(Uint32 now);
 // the worker wake the loop by themselves.
 std::optional<Uint32> adviceDueAt();
 
-// What the scene shows: the step the hint suggests, if one shows, and the
-// text for the free part of the status bar (empty: none).
+// What the scene shows: the step the hint suggests, if one shows for the
+// position on the table, and the text for the free part of the status bar
+// (empty: none), which may be a warning.
 std::optional<sol::Game::Step> shownHint();
 std::string adviceText();
+bool adviceWarns();
+
+// The computer is playing the game (F): the keyboard focus hides meanwhile.
+bool finisherPlaying();
 
 // At shutdown: cancels any search and joins the worker.
 void stopAdvice();
@@ -44,9 +50,10 @@ void stopAdvice();
 constexpr const char* lostText = "Nicht mehr lösbar (Rücktaste)";
 constexpr const char* noHintText = "Kein Tipp gefunden";
 constexpr const char* stillWinnableText = "Noch lösbar";
+constexpr const char* wonText = "Gewonnen";
 constexpr const char* searchingText = "Suche…";
 constexpr const char* watchWinnableText = "lösbar";
 constexpr const char* watchLostText = "nicht mehr lösbar";
 constexpr const char* watchSearchingText = "…";
-// "Wieder lösbar: n Züge zurück"
+// "Wieder lösbar: 1 Zug zurück", "Wieder lösbar: n Züge zurück"
 std::string backAgainText(int moves);

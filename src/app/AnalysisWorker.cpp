@@ -1,7 +1,7 @@
 // The analysis worker. Requests and answers pass through one slot each,
 // guarded by a mutex; the search itself runs unlocked on the worker's own
-// copy of the position and polls the cancel flag, so a new request, or the
-// shutdown, ends it within a moment.
+// copy of the position and polls the cancel flag, so a new request, a
+// cancellation or the shutdown ends it within a moment.
 #include "AnalysisWorker.h"
 
 #include <atomic>
@@ -17,6 +17,7 @@ namespace {
 
 struct Request {
     std::uint64_t ticket = 0;
+    unsigned gameNumber = 0;
     sol::Game game;
 };
 
@@ -24,12 +25,25 @@ std::mutex slots;
 std::condition_variable_any requested;
 std::optional<Request> pending;       // guarded by slots
 std::optional<AnalysisAnswer> ready;  // guarded by slots
+// Set, under slots, whenever nobody waits for the running search any more;
+// cleared when the worker takes the next request.
 std::atomic<bool> cancel{false};
-std::uint64_t lastTicket = 0;  // main thread only
-std::jthread worker;
+std::uint64_t lastTicket = 0;                      // main thread only
+AnalysisFunction analysisFunction = sol::analyse;  // changed only while no worker runs
+
+void cancelUnderLock()
+{
+    pending.reset();
+    ready.reset();
+    cancel = true;
+}
 
 void work(std::stop_token stop)
 {
+    // The proofs of one game, kept from search to search. Only this thread
+    // touches them, and they go with it.
+    sol::LostPositions lost;
+    std::optional<unsigned> storeGame;
     for (;;) {
         Request job;
         {
@@ -40,35 +54,72 @@ void work(std::stop_token stop)
             pending.reset();
             cancel = false;
         }
-        sol::Analysis analysis = sol::analyse(job.game, {.cancel = &cancel});
+        if (job.gameNumber != storeGame) {
+            lost.clear();  // another deal: its positions are not this one's
+            storeGame = job.gameNumber;
+        }
+        sol::Analysis analysis = analysisFunction(job.game, {.cancel = &cancel, .lost = &lost});
         {
             std::lock_guard held(slots);
-            if (pending || stop.stop_requested())
-                continue;  // replaced while it ran: nobody waits for it
+            if (cancel || stop.stop_requested())
+                continue;  // replaced or cancelled while it ran: nobody waits for it
             ready = AnalysisAnswer{job.ticket, std::move(analysis)};
         }
         wakeMainLoop();
     }
 }
 
+// The thread, cancelled before it is joined on every way out. Besides the
+// shutdown, exit() ends the program from wherever it is called (Xlib's
+// handler calls it when the display connection is lost) and destroys this
+// object on the way; without the cancel its join would wait for the whole
+// search. Defined after everything the worker uses, so it goes first.
+struct Worker {
+    std::jthread thread;
+
+    Worker() = default;
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+    ~Worker() { stop(); }
+
+    void stop()
+    {
+        if (!thread.joinable())
+            return;
+        {
+            std::lock_guard held(slots);
+            cancelUnderLock();
+        }
+        thread.request_stop();
+        thread.join();
+        thread = std::jthread();
+    }
+};
+Worker worker;
+
 }  // namespace
 
-std::uint64_t requestAnalysis(const sol::State& state, int drawCount)
+std::uint64_t requestAnalysis(const sol::State& state, int drawCount, unsigned gameNumber)
 {
     wakeEventType();  // registered here, on the main thread, before the worker needs it
-    Request job{++lastTicket, {}};
+    Request job{++lastTicket, gameNumber, {}};
     job.game.state = state;
     job.game.drawCount = drawCount;
     {
         std::lock_guard held(slots);
+        cancelUnderLock();  // the running search, if any, is not wanted any more
         pending = std::move(job);
-        ready.reset();
-        cancel = true;  // the running search, if any, is not wanted any more
     }
-    if (!worker.joinable())
-        worker = std::jthread(work);
+    if (!worker.thread.joinable())
+        worker.thread = std::jthread(work);
     requested.notify_one();
     return lastTicket;
+}
+
+void cancelAnalysis()
+{
+    std::lock_guard held(slots);
+    cancelUnderLock();
 }
 
 std::optional<AnalysisAnswer> takeAnalysis()
@@ -79,17 +130,6 @@ std::optional<AnalysisAnswer> takeAnalysis()
     return answer;
 }
 
-void stopAnalysisWorker()
-{
-    if (!worker.joinable())
-        return;
-    {
-        std::lock_guard held(slots);
-        pending.reset();
-        ready.reset();
-        cancel = true;
-    }
-    worker.request_stop();
-    worker.join();
-    worker = std::jthread();
-}
+void stopAnalysisWorker() { worker.stop(); }
+
+void useAnalysisFunction(AnalysisFunction search) { analysisFunction = search; }

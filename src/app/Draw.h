@@ -20,6 +20,7 @@ constexpr SDL_Color bevelSunkenLight{96, 96, 96, 255};
 constexpr SDL_Color selectionGold{255, 210, 0, 255};
 constexpr SDL_Color focusMagenta{230, 0, 200, 255};  // the keyboard focus
 constexpr SDL_Color hintBlue{90, 200, 255, 255};     // the hint's source and target
+constexpr SDL_Color warningRed{160, 0, 0, 255};      // warnings on the grey bars (4.6:1)
 
 // A frame `thickness` units wide around r, `distance` units outside it.
 void frameAround(const SDL_Rect& r, int distance, int thickness, SDL_Color c);

@@ -117,6 +117,7 @@ struct FrameAt {
 
 struct StatusView {
     std::string mode, advice, score, time;
+    bool warning = false;  // the advice in the warning colour
     bool operator==(const StatusView&) const = default;
 };
 
@@ -293,6 +294,7 @@ void describeStatus(StatusView& s)
     if (!cardAudio.enabled)
         s.mode += "   Ton aus";
     s.advice = adviceText();
+    s.warning = adviceWarns();
     s.score = "Punkte: " + std::to_string(game.state.score);
     s.time = "Zeit: " + std::to_string(clockSeconds(startTicks, winTicks, SDL_GetTicks()));
 }
@@ -355,7 +357,7 @@ void drawStatusBar(const StatusView& s)
     if (!s.advice.empty()) {
         const SDL_Rect room = statusRoom(textWidth(s.mode, false));
         SDL_RenderSetClipRect(renderer, &room);
-        text(s.advice, room.x, drawModeLabel.y, black, false);
+        text(s.advice, room.x, drawModeLabel.y, s.warning ? warningRed : black, false);
         SDL_RenderSetClipRect(renderer, nullptr);
     }
     text(s.score, scoreLabel.x, scoreLabel.y, black, false);

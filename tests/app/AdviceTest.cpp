@@ -1,19 +1,25 @@
 // The play help in the window: hint, finish, "still winnable?", back to the
 // last winnable position and redo, through pushed keys and the frame loop,
-// with the real analysis on its worker thread. Pixels are read back where
-// the help draws.
+// with the real analysis on its worker thread (or, where a search must last,
+// one that waits to be cancelled). Pixels are read back where the help draws.
 #include <gtest/gtest.h>
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Actions.h"
 #include "Advice.h"
+#include "AnalysisWorker.h"
 #include "AppFixture.h"
 #include "Draw.h"
 #include "FrameLoop.h"
@@ -30,39 +36,71 @@ using appfixture::rgba;
 using sol::Verdict;
 
 const Uint32 blue = rgba(hintBlue.r, hintBlue.g, hintBlue.b);
+const Uint32 red = rgba(warningRed.r, warningRed.g, warningRed.b);
 constexpr unsigned fixedSeed = 1714557677;
+
+// The searches the worker ran, counted on their way to the real analysis.
+std::atomic<int> analyses{0};
+sol::Analysis countedAnalyse(const sol::Game& g, const sol::Budget& budget)
+{
+    ++analyses;
+    return sol::analyse(g, budget);
+}
+
+// Runs frames until the condition holds; false after 60 s without.
+bool frameUntil(const std::function<bool()>& condition)
+{
+    for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < 60000;) {
+        frame();
+        if (condition())
+            return true;
+        SDL_Delay(2);
+    }
+    return false;
+}
+
+bool hintShows() { return shownHint().has_value(); }
+
+sol::Analysis analysed()
+{
+    sol::Game copy;
+    copy.state = game.state;
+    copy.drawCount = game.drawCount;
+    return sol::analyse(copy);
+}
 
 class Advice : public AppTest {
 protected:
     void SetUp() override
     {
+        useAnalysisFunction(countedAnalyse);
         AppTest::SetUp();
         game.drawCount = 1;
         seed = fixedSeed;
         reset(true);
+    }
+    void TearDown() override
+    {
+        AppTest::TearDown();  // stops the worker
+        useAnalysisFunction(sol::analyse);
     }
     void key(SDL_Keycode k, Uint16 mod = KMOD_NONE)
     {
         appfixture::pushKey(k, mod);
         frame();
     }
-    // Runs frames until the condition holds; false after 20 s without.
-    static bool frameUntil(const std::function<bool()>& condition)
+    void press(int x, int y)
     {
-        for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < 20000;) {
-            frame();
-            if (condition())
-                return true;
-            SDL_Delay(2);
-        }
-        return false;
+        appfixture::pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y);
+        appfixture::pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y);
+        frame();
     }
-    static sol::Analysis analysed()
+    // The finisher keeps its own pace; ticks from here on step it at once.
+    static void finishAtOnce()
     {
-        sol::Game copy;
-        copy.state = game.state;
-        copy.drawCount = game.drawCount;
-        return sol::analyse(copy);
+        Uint32 now = SDL_GetTicks();
+        for (int n = 0; n < 2000 && finisherPlaying(); ++n)
+            updateAdvice(now += 200);
     }
 };
 
@@ -71,6 +109,12 @@ Uint32 pixel(int x, int y) { return appfixture::readPixels(frameBuffer, {x, y, 1
 // Two units into the hint's frame, left of the area it marks.
 Uint32 hintFrameLeftOf(const SDL_Rect& r) { return pixel(r.x - 5, r.y + r.h / 2); }
 
+int countIn(const SDL_Rect& r, Uint32 colour)
+{
+    const std::vector<Uint32> pixels = appfixture::readPixels(frameBuffer, r);
+    return static_cast<int>(std::count(pixels.begin(), pixels.end(), colour));
+}
+
 TEST_F(Advice, HFramesTheFirstStepAndHAgainPlaysIt)
 {
     const sol::Analysis expected = analysed();
@@ -78,7 +122,7 @@ TEST_F(Advice, HFramesTheFirstStepAndHAgainPlaysIt)
     const sol::Game::Step step = expected.line.front();
 
     key(SDLK_h);
-    ASSERT_TRUE(frameUntil([] { return shownHint().has_value(); }));
+    ASSERT_TRUE(frameUntil(hintShows));
     EXPECT_EQ(*shownHint(), step);
     render();
     const int destinationTop = static_cast<int>(game.state.piles[step.destination].size()) - 1;
@@ -96,37 +140,124 @@ TEST_F(Advice, HFramesTheFirstStepAndHAgainPlaysIt)
         ASSERT_TRUE(played.move(step.source, step.index, step.destination));
     key(SDLK_h);
     EXPECT_EQ(game.state, played.state) << "the second H plays the step";
-    EXPECT_FALSE(shownHint().has_value());
+    EXPECT_FALSE(hintShows());
     EXPECT_NE(startTicks, 0u) << "played as a click plays it: the clock runs";
 }
 
 TEST_F(Advice, EscapeAndAPressTakeTheHintAway)
 {
     key(SDLK_h);
-    ASSERT_TRUE(frameUntil([] { return shownHint().has_value(); }));
+    ASSERT_TRUE(frameUntil(hintShows));
     key(SDLK_ESCAPE);
-    EXPECT_FALSE(shownHint().has_value());
+    EXPECT_FALSE(hintShows());
 
     key(SDLK_h);
-    ASSERT_TRUE(shownHint().has_value()) << "the answer is known: no second search";
+    ASSERT_TRUE(hintShows()) << "the answer is known: no second search";
     const sol::State before = game.state;
     appfixture::pushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 700, 600);
     frame();
-    EXPECT_FALSE(shownHint().has_value());
+    EXPECT_FALSE(hintShows());
     EXPECT_EQ(game.state, before);
     render();
-    const std::vector<Uint32> field = appfixture::readPixels(frameBuffer, {0, 30, W, 592});
-    EXPECT_EQ(std::count(field.begin(), field.end(), blue), 0) << "no hint frame";
+    EXPECT_EQ(countIn(field, blue), 0) << "no hint frame";
+}
+
+TEST_F(Advice, EveryChangeOfTheTableTakesTheHintAway)
+{
+    const struct {
+        const char* what;
+        std::function<void()> before;  // what the change needs
+        std::function<void()> change;
+    } cases[] = {
+        {"a draw", [] {}, [] { drawFromStock(); }},
+        {"an undo", [] { drawFromStock(); }, [] { undo(); }},
+        {"a redo",
+         [] {
+             drawFromStock();
+             undo();
+         },
+         [] { redo(); }},
+        {"a new deal", [] {}, [] { reset(false); }},
+        {"the same deal again", [] {}, [] { reset(true); }},
+        {"the finisher's step", [] {}, [] { finishCommand(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        seed = fixedSeed;
+        reset(true);
+        c.before();
+        key(SDLK_h);
+        ASSERT_TRUE(frameUntil(hintShows));
+        const sol::State shownFor = game.state;
+        c.change();
+        frame();
+        EXPECT_FALSE(hintShows());
+        if (finisherPlaying())
+            key(SDLK_a);
+        if (game.state == shownFor)
+            continue;  // the same position again (the deal, dealt again) may keep it
+        render();
+        EXPECT_EQ(countIn(field, blue), 0) << "no hint frame";
+        // The next H shows a hint for the position on the table.
+        key(SDLK_h);
+        ASSERT_TRUE(frameUntil(hintShows));
+        const sol::Game::Step step = *shownHint();
+        EXPECT_TRUE(step.source == sol::stock ||
+                    game.canMove(step.source, step.index, step.destination));
+    }
+}
+
+// Hint pairs (H shows, H plays) from wherever the game stands to its win;
+// false when a pair did not change the table.
+bool hintPairsWin(int& pairs)
+{
+    for (pairs = 0; pairs < 600 && !game.won(); ++pairs) {
+        appfixture::pushKey(SDLK_h);
+        if (!frameUntil(hintShows))
+            return false;
+        const sol::State before = game.state;
+        appfixture::pushKey(SDLK_h);
+        frame();
+        if (game.state == before)
+            return false;
+    }
+    return game.won();
+}
+
+// The first deal from the fixed seed on whose first hint is a draw: a step
+// that stays legal while the finisher plays on.
+void dealWithADrawFirst(int drawCount)
+{
+    game.drawCount = drawCount;
+    for (seed = fixedSeed;; ++seed) {
+        reset(true);
+        if (analysed().line.front().source == sol::stock)
+            return;
+    }
+}
+
+TEST_F(Advice, AfterAStoppedFinisherTheHintsStillWinTheGame)
+{
+    for (const int drawCount : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << drawCount << "-card draw");
+        dealWithADrawFirst(drawCount);
+        key(SDLK_h);
+        ASSERT_TRUE(frameUntil(hintShows));
+        key(SDLK_f);
+        ASSERT_TRUE(frameUntil([] { return game.history.size() >= 5; }));
+        key(SDLK_a);  // any key stops it
+        ASSERT_FALSE(finisherPlaying());
+        EXPECT_FALSE(hintShows()) << "the hint of before F went with the first step";
+        int pairs = 0;
+        EXPECT_TRUE(hintPairsWin(pairs)) << "stuck after " << pairs << " pairs";
+    }
 }
 
 TEST_F(Advice, FPlaysTheGameToItsWinAndTheBannerFollows)
 {
     key(SDLK_f);
-    // The finisher keeps its own pace; ticks from here on step it at once.
     ASSERT_TRUE(frameUntil([] { return game.state.started; })) << "the first step is played";
-    Uint32 now = SDL_GetTicks();
-    for (int n = 0; n < 2000 && !game.won(); ++n)
-        updateAdvice(now += 200);
+    finishAtOnce();
     ASSERT_TRUE(game.won());
     EXPECT_TRUE(winAnimating) << "the normal win";
     EXPECT_NE(winTicks, 0u);
@@ -164,6 +295,7 @@ TEST_F(Advice, LShowsTheVerdictInTheStatusBarAndHidesItAgain)
     key(SDLK_l);
     ASSERT_TRUE(frameUntil([] { return adviceText() == watchWinnableText; }));
     EXPECT_GT(inked(), 20);
+    EXPECT_FALSE(adviceWarns()) << "lösbar is no warning";
     key(SDLK_l);
     EXPECT_EQ(adviceText(), "");
     EXPECT_EQ(inked(), 0);
@@ -220,7 +352,7 @@ bool playIntoALostPosition()
     return false;
 }
 
-TEST_F(Advice, ALostGameSaysSoAndBackspaceReturnsToTheLastWinnablePosition)
+TEST_F(Advice, ALostGameSaysSoInRedAndBackspaceReturnsToTheLastWinnablePosition)
 {
     game.drawCount = 3;  // its deal of the fixed seed is lost within a few dozen actions
     reset(true);
@@ -245,7 +377,10 @@ TEST_F(Advice, ALostGameSaysSoAndBackspaceReturnsToTheLastWinnablePosition)
     key(SDLK_h);
     ASSERT_TRUE(frameUntil([] { return !adviceText().empty(); }));
     EXPECT_EQ(adviceText(), lostText);
-    EXPECT_FALSE(shownHint().has_value());
+    EXPECT_TRUE(adviceWarns());
+    EXPECT_FALSE(hintShows());
+    render();
+    EXPECT_GT(countIn(statusBar, red), 20) << "the warning stands out";
     key(SDLK_f);
     frame();
     EXPECT_EQ(adviceText(), lostText) << "the finisher will not play a lost game";
@@ -254,8 +389,41 @@ TEST_F(Advice, ALostGameSaysSoAndBackspaceReturnsToTheLastWinnablePosition)
     ASSERT_TRUE(frameUntil([] { return adviceText() != lostText && !adviceText().empty(); }));
     EXPECT_EQ(adviceText(), backAgainText(expected));
     EXPECT_EQ(game.state, target);
+    render();
+    EXPECT_EQ(countIn(statusBar, red), 0);
     key(SDLK_h);
-    EXPECT_TRUE(frameUntil([] { return shownHint().has_value(); })) << "winnable again";
+    EXPECT_TRUE(frameUntil(hintShows)) << "winnable again";
+}
+
+TEST_F(Advice, BackspaceFarBackTakesAHandfulOfAnalysesAndReusesWhatIsKnown)
+{
+    // 100 random actions into this three-card deal: lost for its last 84.
+    game.drawCount = 3;
+    seed = 5;
+    reset(true);
+    std::mt19937 random(5);
+    for (int n = 0; n < 100; ++n) {
+        const std::vector<sol::Game::Step> actions = legalActions(game);
+        play(actions[random() % actions.size()]);
+    }
+    frame();
+    const std::vector<sol::State> played = game.history;
+    const int before = analyses;
+    key(SDLK_BACKSPACE);
+    ASSERT_TRUE(frameUntil([] { return !adviceText().empty(); }));
+    ASSERT_EQ(adviceText(), backAgainText(84));
+    EXPECT_EQ(game.state, played[16]);
+    const int asked = analyses - before;
+    EXPECT_LE(asked, 15) << "one by one would take 85";
+
+    // Forward again: every position the way back needs is known now.
+    for (int n = 0; n < 84; ++n)
+        redo();
+    frame();
+    key(SDLK_BACKSPACE);
+    ASSERT_TRUE(frameUntil([] { return !adviceText().empty(); }));
+    EXPECT_EQ(adviceText(), backAgainText(84));
+    EXPECT_EQ(analyses - before, asked) << "no position analysed twice";
 }
 
 TEST_F(Advice, CtrlYRedoesWhatCtrlZTookBack)
@@ -284,6 +452,24 @@ TEST_F(Advice, CtrlYRedoesWhatCtrlZTookBack)
     EXPECT_EQ(game.state, drawn);
 }
 
+TEST_F(Advice, AfterAWinNoKeySaysLoesbar)
+{
+    key(SDLK_l);
+    key(SDLK_f);
+    ASSERT_TRUE(frameUntil([] { return game.state.started; }));
+    finishAtOnce();
+    ASSERT_TRUE(game.won());
+    const std::size_t steps = game.history.size();
+    for (const SDL_Keycode k : {SDLK_BACKSPACE, SDLK_h, SDLK_f, SDLK_l, SDLK_l}) {
+        SCOPED_TRACE(k);
+        key(k);
+        frame();
+        EXPECT_TRUE(adviceText().empty() || adviceText() == wonText) << adviceText();
+        EXPECT_FALSE(hintShows());
+    }
+    EXPECT_EQ(game.history.size(), steps) << "Backspace took nothing back";
+}
+
 TEST(AdviceText, TheLongestMessageFitsBesideTheLongestLabel)
 {
     ASSERT_EQ(TTF_Init(), 0);
@@ -307,30 +493,149 @@ TEST(AdviceText, TheLongestMessageFitsBesideTheLongestLabel)
     TTF_Quit();
 }
 
-TEST(AdviceWorker, ASearchStillRunningEndsWithTheShutdown)
+TEST(AdviceText, OneMoveBackIsOneZug)
 {
-    ASSERT_TRUE(appfixture::start());
-    // A shuffled deck that no deal filtered: searches on it take long.
-    std::mt19937 random(11);
-    sol::Pile deck;
-    for (int suit = 0; suit < 4; ++suit)
-        for (int rank = 1; rank <= 13; ++rank)
-            deck.push_back({suit, rank, false});
-    std::shuffle(deck.begin(), deck.end(), random);
-    game = sol::Game{};
-    game.drawCount = 3;
-    for (int c = 0; c < 7; ++c)
-        for (int r = 0; r <= c; ++r) {
-            game.state.piles[6 + c].push_back(deck.back());
-            game.state.piles[6 + c].back().up = r == c;
-            deck.pop_back();
+    EXPECT_EQ(backAgainText(1), "Wieder lösbar: 1 Zug zurück");
+    EXPECT_EQ(backAgainText(2), "Wieder lösbar: 2 Züge zurück");
+    EXPECT_EQ(backAgainText(14), "Wieder lösbar: 14 Züge zurück");
+}
+
+// A search that lasts until it is cancelled (or a minute has passed, which
+// only happens when something failed to cancel it).
+std::atomic<int> searches{0};
+std::atomic<int> cancelled{0};
+std::atomic<bool> endSearches{false};  // set: they end by themselves, undecided
+sol::Analysis untilCancelled(const sol::Game&, const sol::Budget& budget)
+{
+    ++searches;
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::minutes(1)) {
+        if (endSearches)
+            return {};
+        if (budget.cancel && budget.cancel->load()) {
+            ++cancelled;
+            std::fputs("search cancelled\n", stderr);
+            return {};
         }
-    game.state.piles[0] = deck;
-    appfixture::pushKey(SDLK_l);
-    frame();
-    frame();
-    appfixture::stop();  // cancels and joins the search; a hang fails the test's timeout
-    SUCCEED();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::fputs("search not cancelled\n", stderr);
+    return {};
+}
+
+class AdviceWorker : public Advice {
+protected:
+    void SetUp() override
+    {
+        Advice::SetUp();
+        stopAnalysisWorker();  // to change its search
+        useAnalysisFunction(untilCancelled);
+    }
+    // Starts a search with `k` and waits until it runs.
+    void searchFor(SDL_Keycode k)
+    {
+        const int before = searches;
+        key(k);
+        ASSERT_TRUE(frameUntil([&] { return searches > before; }));
+    }
+};
+
+TEST_F(AdviceWorker, ASearchThatNobodyWaitsForIsCancelled)
+{
+    const struct {
+        const char* what;
+        SDL_Keycode start;
+        std::function<void()> leave;
+    } cases[] = {
+        {"Escape", SDLK_h, [] { appfixture::pushKey(SDLK_ESCAPE); }},
+        {"a press", SDLK_h, [] { appfixture::pushMouseButton(SDL_MOUSEBUTTONDOWN, 1, 700, 600); }},
+        {"a new deal", SDLK_f, [] { appfixture::pushKey(SDLK_F2); }},
+        {"a draw", SDLK_h, [] { appfixture::pushKey(SDLK_SPACE); }},
+        {"L off", SDLK_l, [] { appfixture::pushKey(SDLK_l); }},
+        {"Escape during the way back", SDLK_BACKSPACE, [] { appfixture::pushKey(SDLK_ESCAPE); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.start != SDLK_BACKSPACE)
+            searchFor(c.start);
+        else {  // a way back has something to look at
+            key(SDLK_SPACE);
+            searchFor(c.start);
+        }
+        const int before = cancelled;
+        c.leave();
+        frame();
+        EXPECT_TRUE(frameUntil([&] { return cancelled > before; }));
+        EXPECT_EQ(adviceText(), "");
+    }
+
+    // L off while H still waits: the search goes on, and its answer comes.
+    searchFor(SDLK_l);
+    key(SDLK_h);
+    key(SDLK_l);
+    const int before = cancelled;
+    endSearches = true;
+    EXPECT_TRUE(frameUntil([] { return adviceText() == noHintText; }));
+    endSearches = false;
+    EXPECT_EQ(cancelled, before);
+}
+
+TEST_F(AdviceWorker, TheSearchIsCancelledOnEveryWayOut)
+{
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+    } ways[] = {
+        {"the window closed (or SIGTERM)",
+         [] {
+             SDL_Event e{};
+             e.type = SDL_QUIT;
+             SDL_PushEvent(&e);
+         }},
+        {"the menu's last entry",
+         [] {
+             appfixture::pushMouseButton(SDL_MOUSEBUTTONDOWN, 1, 30, 10);
+             appfixture::pushMouseButton(SDL_MOUSEBUTTONDOWN, 1, 30, gameMenuBottom - 5);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        running = true;
+        searchFor(SDLK_l);
+        const int before = cancelled;
+        way.leave();
+        frame();
+        EXPECT_FALSE(running);
+        stopAdvice();  // as the shutdown does
+        EXPECT_EQ(cancelled, before + 1) << "the search ended by its cancel";
+        key(SDLK_l);  // off again
+    }
+}
+
+TEST_F(AdviceWorker, ExitWithoutShutdownCancelsTheSearchBeforeItJoins)
+{
+    // As when Xlib ends the program on a lost display connection: exit()
+    // from wherever the program is, with nothing shut down.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // Nothing is released on this way out, by design: no leak report.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string noLeakCheck = std::string(options ? options : "") + ":detect_leaks=0";
+    setenv("ASAN_OPTIONS", noLeakCheck.c_str(), 1);
+    EXPECT_EXIT(
+        {
+            searchFor(SDLK_h);
+            std::exit(3);
+        },
+        testing::ExitedWithCode(3), "search cancelled");
+}
+
+TEST_F(AdviceWorker, ASearchStillRunningEndsWithTheShutdown)
+{
+    searchFor(SDLK_l);
+    const int before = cancelled;
+    appfixture::stop();
+    EXPECT_EQ(cancelled, before + 1);
+    ASSERT_TRUE(appfixture::start());  // for the fixture's own stop
 }
 
 }  // namespace
