@@ -9,6 +9,7 @@
 #include "Actions.h"
 #include "Advice.h"
 #include "CardAudio.h"
+#include "Commands.h"
 #include "Focus.h"
 #include "Geometry.h"
 #include "Glide.h"
@@ -24,38 +25,6 @@
 bool rendererVsync = false;
 
 namespace {
-
-constexpr Uint16 anyModifiers = 0;
-
-struct KeyCommand {
-    SDL_Keycode key;
-    Uint16 modifiers;  // one of these must be held; anyModifiers: they do not matter
-    void (*command)();
-};
-
-// Tried in order, the first match acts.
-constexpr KeyCommand keyCommands[] = {
-    {SDLK_F11, anyModifiers, toggleFullscreen},
-    {SDLK_s, anyModifiers, toggleSound},
-    {SDLK_F2, anyModifiers, newGame},
-    {SDLK_F3, anyModifiers, sameGame},
-    {SDLK_d, anyModifiers, toggleDrawCount},
-    {SDLK_SPACE, anyModifiers, drawFromStock},
-    {SDLK_z, KMOD_CTRL, undo},
-    {SDLK_y, KMOD_CTRL, redo},
-    {SDLK_F1, anyModifiers, toggleHelp},
-    {SDLK_ESCAPE, anyModifiers, escape},
-    {SDLK_LEFT, anyModifiers, focusPreviousPile},
-    {SDLK_RIGHT, anyModifiers, focusNextPile},
-    {SDLK_UP, anyModifiers, focusDeeper},
-    {SDLK_DOWN, anyModifiers, focusShallower},
-    {SDLK_RETURN, anyModifiers, activateFocus},
-    {SDLK_KP_ENTER, anyModifiers, activateFocus},
-    {SDLK_h, anyModifiers, hintCommand},
-    {SDLK_BACKSPACE, anyModifiers, backToWinnable},
-    {SDLK_f, anyModifiers, finishCommand},
-    {SDLK_l, anyModifiers, toggleWatch},
-};
 
 // Touch positions are fractions of the logical area; board units truncate.
 int boardX(float normalised) { return static_cast<int>(normalised * static_cast<float>(W)); }
@@ -166,16 +135,6 @@ Uint32 displayRefresh()
 }
 
 }  // namespace
-
-void keyCommand(const SDL_Keysym& key)
-{
-    for (const KeyCommand& c : keyCommands) {
-        if (c.key == key.sym && (c.modifiers == anyModifiers || (key.mod & c.modifiers) != 0)) {
-            c.command();
-            return;
-        }
-    }
-}
 
 bool frame()
 {

@@ -10,4 +10,3 @@ extern bool rendererVsync;  // presenting waits for the display
 // One frame; never waits. True when it handled events.
 bool frame();
 void runMainLoop();
-void keyCommand(const SDL_Keysym& key);

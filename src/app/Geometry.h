@@ -50,15 +50,16 @@ SDL_Rect statusRoom(int labelWidth);
 
 // Game menu: the panel overlaps the menu bar's bottom row. Entry j has its
 // text at (12, 39 + 32 j); presses pick entry j by rows 32 units high from
-// y = 30, the last row reaching down to gameMenuBottom.
-constexpr SDL_Rect gameMenu{3, 29, 255, 167};
-constexpr int gameMenuEntries = 5;
+// y = 30, the last row reaching down to gameMenuBottom. Each entry past the
+// first five adds a row below them, so the panel grows by a pitch.
+constexpr int gameMenuEntries = 8;
 constexpr int gameMenuTextX = 12;
 constexpr int gameMenuTextY = 39;
 constexpr int gameMenuPitch = 32;
 constexpr int gameMenuRowsTop = 30;
 constexpr int gameMenuRight = 257;
-constexpr int gameMenuBottom = 197;
+constexpr int gameMenuBottom = 197 + gameMenuPitch * (gameMenuEntries - 5);
+constexpr SDL_Rect gameMenu{3, 29, 255, gameMenuBottom - 30};
 
 // Info panel (help text and won banner).
 constexpr SDL_Rect infoPanel{85, 220, 590, 235};
@@ -69,6 +70,13 @@ constexpr SDL_Point bannerLine2{164, 322};
 constexpr int helpTextX = 100;
 constexpr int helpTextY = 264;
 constexpr int helpPitch = 25;
+// The help's second block, the keys of the play help and the keyboard: the
+// panel reaches down below the seven lines for it, a rule between them.
+constexpr int helpKeyLines = 4;
+constexpr int helpRuleY = 446;
+constexpr int helpKeysY = 456;
+constexpr SDL_Rect helpPanel{infoPanel.x, infoPanel.y, infoPanel.w,
+                             helpKeysY + helpPitch*(helpKeyLines - 1) + 41 - infoPanel.y};
 
 // Empty-pile mark: an outline one unit wider and taller than a card (lines
 // from the anchor to anchor + (CW, CH)), and a letter on the stock and on

@@ -30,8 +30,7 @@ int cardTop(int p, int i) { return sol::isColumn(p) ? py(p, i) : py(p, 0); }
 
 // The game menu's entries from top to bottom, one row of gameMenuPitch
 // units each; the last row reaches down to gameMenuBottom.
-constexpr void (*gameMenuActions[gameMenuEntries])() = {newGame, sameGame, toggleDrawCount, undo,
-                                                        quit};
+MenuCommands gameMenuActions{};
 
 void menuBarPress(int x)
 {
@@ -48,8 +47,9 @@ void gameMenuPress(int x, int y)
     menu = false;
     if (x > gameMenuRight || y > gameMenuBottom)
         return;
-    int row = std::min((y - gameMenuRowsTop) / gameMenuPitch, gameMenuEntries - 1);
-    gameMenuActions[row]();
+    const int row = std::min((y - gameMenuRowsTop) / gameMenuPitch, gameMenuEntries - 1);
+    if (const auto command = gameMenuActions[static_cast<std::size_t>(row)])
+        command();
 }
 
 }  // namespace
@@ -80,6 +80,8 @@ Hit hit(int x, int y)
     }
     return {};
 }
+
+void useGameMenu(const MenuCommands& commands) { gameMenuActions = commands; }
 
 void down(int x, int y, int clicks)
 {

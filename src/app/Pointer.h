@@ -3,6 +3,10 @@
 // and menu commands. Board units only.
 #pragma once
 
+#include <array>
+
+#include "Geometry.h"
+
 // What lies under a point: the pile (-1 none) and the card in it (-1 none,
 // also on the outline of an empty pile).
 struct Hit {
@@ -17,3 +21,10 @@ void motion(int x, int y, bool pressed);
 // The right button puts the card under the pointer on a foundation if it
 // fits; the selection and a drag stay as they are.
 void rightClick(int x, int y);
+
+// What the rows of the open game menu run, top to bottom. The table of
+// commands hands them over at start-up: it lies above the pointer, since
+// Enter, one of its commands, presses through the pointer. Until then the
+// rows only close the menu.
+using MenuCommands = std::array<void (*)(), gameMenuEntries>;
+void useGameMenu(const MenuCommands& commands);

@@ -18,8 +18,10 @@
 #include "Advice.h"
 #include "CardAudio.h"
 #include "CommandLine.h"
+#include "Commands.h"
 #include "FrameLoop.h"
 #include "Graphics.h"
+#include "Pointer.h"
 #include "RendererChoice.h"
 #include "SelfTest.h"
 #include "WindowFit.h"
@@ -100,6 +102,7 @@ bool noDisplayForThePlayer()
 
 bool startUp(const StartOptions& options)
 {
+    useGameMenu(gameMenuCommands());
     if (options.videoDriver)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.videoDriver, SDL_HINT_OVERRIDE);
     // Mouse and touch input are handled each by itself.

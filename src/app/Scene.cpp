@@ -26,6 +26,7 @@
 #include "Actions.h"
 #include "Advice.h"
 #include "CardAudio.h"
+#include "Commands.h"
 #include "Draw.h"
 #include "Focus.h"
 #include "Geometry.h"
@@ -60,15 +61,6 @@ constexpr std::array<Label, 3> menuBarLabels{{
     {"Hilfe", hilfeLabel},
 }};
 
-// The runs of spaces line the shortcuts up in the small font.
-constexpr std::array<const char*, gameMenuEntries> labels{
-    "Neues Spiel       F2",
-    "Erneut geben      F3",
-    "1 / 3 Karten      D",
-    "Rueckgaengig      Strg+Z",
-    "Beenden",
-};
-
 constexpr std::array<const char*, 7> lines{
     "Ziel: Ass bis Koenig, jede Farbe auf einen Stapel.",
     "Spalten: absteigend und abwechselnd rot / schwarz.",
@@ -77,6 +69,14 @@ constexpr std::array<const char*, 7> lines{
     "Doppelklick: auf Ass-Stapel. Leertaste: Karte ziehen.",
     "F2: neu   F3: erneut   D: 1/3 Karten   Strg+Z: zurueck",
     "S: Ton an/aus. Klicken zum Schliessen.",
+};
+
+// The keys of the play help and of the keyboard, below the seven lines.
+constexpr std::array<const char*, helpKeyLines> keyLines{
+    "H: Tipp zeigen, nochmal H: ausfuehren.   F: fertig spielen.",
+    "L: noch loesbar? an/aus.   Ruecktaste: zurueck bis loesbar.",
+    "Strg+Y: wiederholen, was Strg+Z zuruecknahm.",
+    "Pfeiltasten: Stapel und Karte waehlen.   Eingabe: wie ein Klick.",
 };
 
 constexpr const char* panelTitle = "Pelmo - Solitär";
@@ -368,12 +368,17 @@ void drawGameMenu()
 {
     drawBar(gameMenu);
     for (int j = 0; j < gameMenuEntries; ++j)
-        text(labels[j], gameMenuTextX, gameMenuTextY + gameMenuPitch * j, black, false);
+        text(gameMenuItems()[static_cast<std::size_t>(j)].label, gameMenuTextX,
+             gameMenuTextY + gameMenuPitch * j, black, false);
 }
+
+// The won banner has the panel as it always was; the help reaches further
+// down for its second block.
+const SDL_Rect& infoPanelFor(Panel panel) { return panel == Panel::won ? infoPanel : helpPanel; }
 
 void drawInfoPanel(bool won)
 {
-    drawBar(infoPanel);
+    drawBar(won ? infoPanel : helpPanel);
     fill(titleStrip.x, titleStrip.y, titleStrip.w, titleStrip.h, titleBlue);
     text(won ? wonTitle : panelTitle, titleText.x, titleText.y, white, false);
     if (won) {
@@ -383,6 +388,11 @@ void drawInfoPanel(bool won)
     }
     for (int j = 0; j < static_cast<int>(lines.size()); ++j)
         text(lines[j], helpTextX, helpTextY + helpPitch * j, black, false);
+    line(helpTextX, helpRuleY, helpPanel.x + helpPanel.w - (helpTextX - helpPanel.x), helpRuleY,
+         bevelDark);
+    for (int j = 0; j < helpKeyLines; ++j)
+        text(keyLines[static_cast<std::size_t>(j)], helpTextX, helpKeysY + helpPitch * j, black,
+             false);
 }
 
 SDL_Rect boundsOf(const FrameAt& f)
@@ -411,7 +421,7 @@ void drawOverlays(const SceneView& v, const std::vector<SDL_Rect>* within)
         drawStatusBar(v.status);
     if (v.menu && meets(gameMenu, within))
         drawGameMenu();
-    if (v.panel != Panel::none && meets(infoPanel, within))
+    if (v.panel != Panel::none && meets(infoPanelFor(v.panel), within))
         drawInfoPanel(v.panel == Panel::won);
 }
 

@@ -452,6 +452,39 @@ TEST_F(Advice, CtrlYRedoesWhatCtrlZTookBack)
     EXPECT_EQ(game.state, drawn);
 }
 
+TEST_F(Advice, APlayHelpKeyClosesTheHelpAndTheMenuFirstAndThenActs)
+{
+    const struct {
+        SDL_Keycode key;
+        std::function<bool()> acted;
+        SDL_Keycode undo;  // what ends it again
+    } keys[] = {
+        {SDLK_h, hintShows, SDLK_ESCAPE},
+        {SDLK_l, [] { return adviceText() == watchWinnableText; }, SDLK_l},
+        {SDLK_BACKSPACE, [] { return adviceText() == stillWinnableText; }, SDLK_ESCAPE},
+        {SDLK_f, [] { return game.state.started; }, SDLK_a},
+    };
+    for (const bool helpOpen : {true, false}) {
+        for (const auto& k : keys) {
+            SCOPED_TRACE(testing::Message() << (helpOpen ? "help" : "menu") << ", key " << k.key);
+            seed = fixedSeed;
+            reset(true);
+            help = helpOpen;
+            menu = !helpOpen;
+            key(k.key);
+            EXPECT_FALSE(help);
+            EXPECT_FALSE(menu);
+            EXPECT_TRUE(frameUntil(k.acted));
+            key(k.undo);
+        }
+    }
+    // The keys of before keep the help open.
+    help = true;
+    key(SDLK_SPACE);
+    key(SDLK_F2);
+    EXPECT_TRUE(help);
+}
+
 TEST_F(Advice, AfterAWinNoKeySaysLoesbar)
 {
     key(SDLK_l);

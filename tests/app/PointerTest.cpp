@@ -7,6 +7,7 @@
 
 #include "Actions.h"
 #include "AppFixture.h"
+#include "Commands.h"
 #include "FrameLoop.h"
 #include "Geometry.h"
 #include "Pointer.h"
@@ -76,6 +77,7 @@ class Pointer : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        useGameMenu(gameMenuCommands());  // as start-up does
         buildPosition();
         selected = indexSelected = -1;
         dragging = help = menu = false;
@@ -289,7 +291,7 @@ TEST_F(Pointer, HelpSwallowsTheNextPress)
     EXPECT_EQ(game.state.piles[0].size(), 2u) << "no draw";
 }
 
-enum class Entry { closeOnly, newGame, sameGame, drawCount, undo, quit };
+enum class Entry { closeOnly, newGame, sameGame, drawCount, undo, redo, hint, finish, quit };
 
 struct MenuCase {
     int x, y;
@@ -301,14 +303,19 @@ TEST_F(Pointer, GameMenuRowsAndEdges)
     const MenuCase cases[] = {
         {0, 30, Entry::newGame},      {257, 61, Entry::newGame},    {10, 62, Entry::sameGame},
         {10, 93, Entry::sameGame},    {100, 94, Entry::drawCount},  {10, 125, Entry::drawCount},
-        {10, 126, Entry::undo},       {10, 157, Entry::undo},       {10, 158, Entry::quit},
-        {257, 197, Entry::quit},      {258, 100, Entry::closeOnly}, {100, 198, Entry::closeOnly},
+        {10, 126, Entry::undo},       {10, 157, Entry::undo},       {10, 158, Entry::redo},
+        {257, 189, Entry::redo},      {10, 190, Entry::hint},       {10, 221, Entry::hint},
+        {10, 222, Entry::finish},     {10, 253, Entry::finish},     {10, 254, Entry::quit},
+        {257, 293, Entry::quit},      {258, 100, Entry::closeOnly}, {100, 294, Entry::closeOnly},
         {400, 400, Entry::closeOnly},
     };
     for (const MenuCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         buildUndoablePosition();
         const auto before = game.state;
+        sol::State redone = before;
+        redone.score = 99;
+        game.undone = {redone};
         seed = 1000;
         running = true;
         menu = true;
@@ -325,7 +332,9 @@ TEST_F(Pointer, GameMenuRowsAndEdges)
             EXPECT_TRUE(game.history.empty());
         } else if (c.entry == Entry::undo) {
             EXPECT_EQ(game.state.score, 42);
-        } else {
+        } else if (c.entry == Entry::redo) {
+            EXPECT_EQ(game.state, redone);
+        } else {  // the play help only asks: the table stays as it is
             EXPECT_EQ(game.state, before);
         }
     }

@@ -292,8 +292,8 @@ TEST_F(SceneTest, DraggedCardsCoverTheMenuBarAndPassUnderTheBarsAndPanels)
         EXPECT_EQ(pixel(c.covered.x, c.covered.y), c.cardOnTop ? shows(up(12, 1)) : grey);
         // The run keeps its fan: card 2 lies 25 below the grabbed card.
         EXPECT_EQ(pixel(c.card.x + 40, c.card.y + 30), c.help || c.menu ? grey : shows(up(11, 0)));
-        // The column keeps only the card below the run.
-        EXPECT_EQ(pixel(64, 250), shows(up(13, 0)));
+        // The column keeps only the card below the run (seen below the menu).
+        EXPECT_EQ(pixel(64, 300), shows(up(13, 0)));
         EXPECT_EQ(pixel(64, 320), green);
     }
 }
@@ -311,6 +311,36 @@ TEST_F(SceneTest, HelpPanelHasItsBlueTitleStrip)
     EXPECT_EQ(pixel(674, 300), rgba(64, 64, 64));
     EXPECT_GT(count({100, 228, 120, 18}, rgba(255, 255, 255)), 20);  // the title
     EXPECT_GT(count({100, 264, 400, 175}, rgba(0, 0, 0)), 200);      // the help lines
+}
+
+// Ink: any pixel of the rectangle that is not the panels' grey.
+int ink(SDL_Rect r) { return r.w * r.h - count(r, grey); }
+
+TEST_F(SceneTest, TheHelpAndTheMenuHoldTheKeysOfThePlayHelp)
+{
+    help = true;
+    render();
+    const SDL_Rect keys{helpTextX, helpKeysY, 570, helpPitch * helpKeyLines};
+    EXPECT_GT(count(keys, rgba(0, 0, 0)), 200) << "the second block";
+    EXPECT_GT(count({helpTextX, helpRuleY, 560, 1}, rgba(64, 64, 64)), 500) << "its rule";
+    // Inside the panel with room to spare, which ends above the status bar.
+    const int right = helpPanel.x + helpPanel.w - 4;
+    EXPECT_EQ(ink({right - 8, helpTextY, 8, helpPanel.y + helpPanel.h - 4 - helpTextY}), 0);
+    EXPECT_EQ(ink({helpPanel.x + 4, helpKeysY + helpPitch * helpKeyLines, helpPanel.w - 8,
+                   helpPanel.y + helpPanel.h - 4 - helpKeysY - helpPitch * helpKeyLines}),
+              0);
+    EXPECT_LT(helpPanel.y + helpPanel.h, statusBar.y);
+
+    help = false;
+    menu = true;
+    render();
+    for (int j = 5; j < gameMenuEntries; ++j)  // each new entry has its text in its row
+        EXPECT_GT(count({gameMenuTextX, gameMenuTextY + gameMenuPitch * j, 200, 18}, rgba(0, 0, 0)),
+                  20)
+            << "entry " << j;
+    EXPECT_EQ(ink({gameMenu.x + gameMenu.w - 12, gameMenu.y + 4, 8, gameMenu.h - 8}), 0)
+        << "no label reaches the menu's right edge";
+    EXPECT_EQ(pixel(100, gameMenuBottom - 6), grey) << "the last row is the panel's";
 }
 
 TEST_F(SceneTest, EveryTextAsWritten)
@@ -331,6 +361,9 @@ TEST_F(SceneTest, EveryTextAsWritten)
         "Erneut geben      F3",
         "1 / 3 Karten      D",
         "Rueckgaengig      Strg+Z",
+        "Wiederholen       Strg+Y",
+        "Tipp                      H",
+        "Fertig spielen      F",
         "Beenden",
         "Pelmo - Solitär",
         "Ziel: Ass bis Koenig, jede Farbe auf einen Stapel.",
@@ -340,6 +373,10 @@ TEST_F(SceneTest, EveryTextAsWritten)
         "Doppelklick: auf Ass-Stapel. Leertaste: Karte ziehen.",
         "F2: neu   F3: erneut   D: 1/3 Karten   Strg+Z: zurueck",
         "S: Ton an/aus. Klicken zum Schliessen.",
+        "H: Tipp zeigen, nochmal H: ausfuehren.   F: fertig spielen.",
+        "L: noch loesbar? an/aus.   Ruecktaste: zurueck bis loesbar.",
+        "Strg+Y: wiederholen, was Strg+Z zuruecknahm.",
+        "Pfeiltasten: Stapel und Karte waehlen.   Eingabe: wie ein Klick.",
         "O",
         "A",
     };
