@@ -19,7 +19,8 @@ constexpr SDL_Color bevelDark{64, 64, 64, 255};
 constexpr SDL_Color bevelSunkenLight{96, 96, 96, 255};
 constexpr SDL_Color selectionGold{255, 210, 0, 255};
 constexpr SDL_Color focusMagenta{230, 0, 200, 255};  // the keyboard focus
-constexpr SDL_Color hintBlue{90, 200, 255, 255};     // the hint's source and target
+constexpr SDL_Color hintBlue{90, 200, 255, 255};     // the cards a hint moves
+constexpr SDL_Color hintOrange{255, 120, 40, 255};   // where they go
 constexpr SDL_Color warningRed{160, 0, 0, 255};      // warnings on the grey bars (4.6:1)
 
 // A frame `thickness` units wide around r, `distance` units outside it.

@@ -1,20 +1,35 @@
 // The keyboard focus. It holds a pile and a card index and is brought in
 // line with the piles whenever it is used, so moves, draws and undos never
-// leave it on a card that is gone or face down.
+// leave it on a card that is gone or face down, and a new deal finds it on
+// the stock.
 #include "Focus.h"
 
 #include <algorithm>
 
 #include "Actions.h"
+#include "Advice.h"
 #include "Geometry.h"
 #include "Pointer.h"
 #include "ProgramState.h"
+#include "WinAnimation.h"
 
 int focusPile = sol::stock;
 int focusIndex = -1;
 bool focusShown = false;
 
 namespace {
+
+unsigned focusGame = 0;  // the deal the focus was last used in
+
+// A new deal starts at the stock, as the first game does.
+void followDeal()
+{
+    if (focusGame == gameNumber)
+        return;
+    focusGame = gameNumber;
+    focusPile = sol::stock;
+    focusIndex = -1;
+}
 
 const sol::Pile& pile(int p) { return game.state.piles[static_cast<std::size_t>(p)]; }
 
@@ -23,6 +38,7 @@ int topIndex(int p) { return static_cast<int>(pile(p).size()) - 1; }
 // The first arrow key only shows where the focus is.
 bool revealFocus()
 {
+    followDeal();
     if (focusShown)
         return false;
     focusShown = true;
@@ -43,6 +59,7 @@ SDL_Point centre(const SDL_Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
 int focusedCard()
 {
+    followDeal();
     const int top = topIndex(focusPile);
     if (!sol::isColumn(focusPile) || focusIndex < 0 || focusIndex > top ||
         !pile(focusPile)[static_cast<std::size_t>(focusIndex)].up)
@@ -98,4 +115,10 @@ void activateFocus()
 
 void hideFocus() { focusShown = false; }
 
-SDL_Rect focusArea() { return visibleCard(focusPile, focusedCard()); }
+bool focusFrameShows() { return focusShown && !finisherPlaying() && !winAnimating; }
+
+SDL_Rect focusArea()
+{
+    const int card = focusedCard();  // first: it follows a new deal
+    return visibleCard(focusPile, card);
+}

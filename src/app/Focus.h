@@ -1,6 +1,7 @@
 // The keyboard focus: one pile, and in a column one of its face-up cards,
 // moved with the arrow keys. Enter acts on it exactly as a single left click
-// on its visible part would, through the pointer's own rules.
+// on its visible part would, through the pointer's own rules. A new deal
+// puts it back on the stock.
 #pragma once
 
 #include <SDL.h>
@@ -19,6 +20,10 @@ void hideFocus();          // the mouse or a finger took over
 // The card the focus is on now, the piles having changed since: its pile's
 // top card when it moved away or turned face down; -1 on an empty pile.
 int focusedCard();
+
+// Whether the frame shows now: it hides while the computer plays the game
+// and while the cards of a win fly, wherever the focus is.
+bool focusFrameShows();
 
 // What the frame marks, in board units: the focused card's visible part
 // (the strip a covering card leaves, or the whole top card), or the outline

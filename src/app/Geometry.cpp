@@ -5,6 +5,29 @@
 
 #include "ProgramState.h"
 
+namespace {
+
+int pileSize(int p) { return static_cast<int>(game.state.piles[p].size()); }
+
+// The cards from i to the top of pile p as they lie.
+SDL_Rect cardsFrom(int p, int i)
+{
+    const SDL_Rect first = visibleCard(p, i);
+    if (!sol::isColumn(p))
+        return first;
+    const SDL_Rect top = visibleCard(p, pileSize(p) - 1);
+    return {first.x, first.y, first.w, top.y + top.h - first.y};
+}
+
+// The waste's fan when it holds `cards` cards.
+SDL_Rect wasteFan(int cards)
+{
+    const int shown = std::clamp(std::min(cards, game.drawCount), 1, game.drawCount);
+    return {wasteX, topRowY, CW + wasteFanStep * (shown - 1), CH};
+}
+
+}  // namespace
+
 int px(int p)
 {
     if (p == sol::stock)
@@ -60,4 +83,17 @@ SDL_Rect statusRoom(int labelWidth)
 {
     const int x = drawModeLabel.x + labelWidth + statusGap;
     return {x, statusBar.y, std::max(0, scoreLabel.x - statusGap - x), statusBar.h};
+}
+
+HintAreas hintAreas(const sol::Game::Step& step)
+{
+    if (step.source != sol::stock)
+        return {cardsFrom(step.source, step.index),
+                visibleCard(step.destination, pileSize(step.destination) - 1)};
+    const int stockCards = pileSize(sol::stock);
+    const int wasteCards = pileSize(sol::waste);
+    if (stockCards == 0)
+        return {wasteFan(wasteCards), visibleCard(sol::stock, -1)};
+    return {visibleCard(sol::stock, stockCards - 1),
+            wasteFan(wasteCards + std::min(game.drawCount, stockCards))};
 }

@@ -107,3 +107,14 @@ SDL_Point cardCorner(const sol::State& state, int drawCount, int p, int i);
 // the strip the card above leaves in a column; with i < 0, the empty pile's
 // outline.
 SDL_Rect visibleCard(int p, int i);
+
+// A hint's two areas: the cards its step moves (a column's run down to the
+// bottom edge of its top card; for a draw the stock's top card, or, when
+// the stock is empty and the draw turns the waste over, the waste's fan)
+// and where they go (the target's top card or empty outline; for a draw
+// the waste's fan as it will be, or the empty stock).
+struct HintAreas {
+    SDL_Rect from;
+    SDL_Rect to;
+};
+HintAreas hintAreas(const sol::Game::Step& step);

@@ -261,30 +261,22 @@ void describeMoving(std::vector<CardAt>& cards)
     }
 }
 
-int topIndex(int p) { return static_cast<int>(game.state.piles[p].size()) - 1; }
-
 FrameAt frameAt(const SDL_Rect& r, int distance, SDL_Color colour)
 {
     return {r.x, r.y, r.w, r.h, distance, colour};
 }
 
-// The hint frames the cards that move and where they go; for a draw, the
-// stock. The focus frames the focused card.
+// The hint frames the whole run of cards that move in its blue and where
+// they go in its orange. The focus frames the focused card.
 void describeFrames(std::vector<FrameAt>& frames)
 {
     frames.clear();
     if (const std::optional<sol::Game::Step> step = shownHint()) {
-        if (step->source == sol::stock) {
-            frames.push_back(
-                frameAt(visibleCard(sol::stock, topIndex(sol::stock)), hintDistance, hintBlue));
-        } else {
-            frames.push_back(
-                frameAt(visibleCard(step->source, step->index), hintDistance, hintBlue));
-            frames.push_back(frameAt(visibleCard(step->destination, topIndex(step->destination)),
-                                     hintDistance, hintBlue));
-        }
+        const HintAreas areas = hintAreas(*step);
+        frames.push_back(frameAt(areas.from, hintDistance, hintBlue));
+        frames.push_back(frameAt(areas.to, hintDistance, hintOrange));
     }
-    if (focusShown)
+    if (focusFrameShows())
         frames.push_back(frameAt(focusArea(), 0, focusMagenta));
 }
 

@@ -22,6 +22,7 @@
 #include "AnalysisWorker.h"
 #include "AppFixture.h"
 #include "Draw.h"
+#include "Focus.h"
 #include "FrameLoop.h"
 #include "Geometry.h"
 #include "Graphics.h"
@@ -36,6 +37,8 @@ using appfixture::rgba;
 using sol::Verdict;
 
 const Uint32 blue = rgba(hintBlue.r, hintBlue.g, hintBlue.b);
+const Uint32 orange = rgba(hintOrange.r, hintOrange.g, hintOrange.b);
+const Uint32 magenta = rgba(focusMagenta.r, focusMagenta.g, focusMagenta.b);
 const Uint32 red = rgba(warningRed.r, warningRed.g, warningRed.b);
 constexpr unsigned fixedSeed = 1714557677;
 
@@ -115,7 +118,9 @@ int countIn(const SDL_Rect& r, Uint32 colour)
     return static_cast<int>(std::count(pixels.begin(), pixels.end(), colour));
 }
 
-TEST_F(Advice, HFramesTheFirstStepAndHAgainPlaysIt)
+int topIndex(int p) { return static_cast<int>(game.state.piles[p].size()) - 1; }
+
+TEST_F(Advice, HFramesTheCardsThatMoveInBlueAndWhereTheyGoInOrange)
 {
     const sol::Analysis expected = analysed();
     ASSERT_EQ(expected.verdict, Verdict::winnable);
@@ -125,12 +130,15 @@ TEST_F(Advice, HFramesTheFirstStepAndHAgainPlaysIt)
     ASSERT_TRUE(frameUntil(hintShows));
     EXPECT_EQ(*shownHint(), step);
     render();
-    const int destinationTop = static_cast<int>(game.state.piles[step.destination].size()) - 1;
     if (step.source == sol::stock) {
-        EXPECT_EQ(hintFrameLeftOf(visibleCard(sol::stock, destinationTop)), blue);
+        EXPECT_EQ(hintFrameLeftOf(visibleCard(sol::stock, topIndex(sol::stock))), blue);
+        EXPECT_EQ(hintFrameLeftOf(visibleCard(sol::waste, -1)), orange) << "onto the waste";
     } else {
+        // The whole run: its first card and the top card of its pile.
         EXPECT_EQ(hintFrameLeftOf(visibleCard(step.source, step.index)), blue);
-        EXPECT_EQ(hintFrameLeftOf(visibleCard(step.destination, destinationTop)), blue);
+        EXPECT_EQ(hintFrameLeftOf(visibleCard(step.source, topIndex(step.source))), blue);
+        EXPECT_EQ(hintFrameLeftOf(visibleCard(step.destination, topIndex(step.destination))),
+                  orange);
     }
 
     sol::Game played = game;
@@ -159,7 +167,7 @@ TEST_F(Advice, EscapeAndAPressTakeTheHintAway)
     EXPECT_FALSE(hintShows());
     EXPECT_EQ(game.state, before);
     render();
-    EXPECT_EQ(countIn(field, blue), 0) << "no hint frame";
+    EXPECT_EQ(countIn(field, blue) + countIn(field, orange), 0) << "no hint frame";
 }
 
 TEST_F(Advice, EveryChangeOfTheTableTakesTheHintAway)
@@ -197,7 +205,7 @@ TEST_F(Advice, EveryChangeOfTheTableTakesTheHintAway)
         if (game.state == shownFor)
             continue;  // the same position again (the deal, dealt again) may keep it
         render();
-        EXPECT_EQ(countIn(field, blue), 0) << "no hint frame";
+        EXPECT_EQ(countIn(field, blue) + countIn(field, orange), 0) << "no hint frame";
         // The next H shows a hint for the position on the table.
         key(SDLK_h);
         ASSERT_TRUE(frameUntil(hintShows));
@@ -501,6 +509,39 @@ TEST_F(Advice, AfterAWinNoKeySaysLoesbar)
         EXPECT_FALSE(hintShows());
     }
     EXPECT_EQ(game.history.size(), steps) << "Backspace took nothing back";
+}
+
+TEST_F(Advice, TheFocusHidesWhileTheComputerPlaysAndANewDealPutsItOnTheStock)
+{
+    const auto framed = [] {
+        render();
+        return countIn(board, magenta);
+    };
+    key(SDLK_RIGHT);  // shows it on the stock
+    key(SDLK_RIGHT);
+    key(SDLK_RIGHT);
+    ASSERT_GT(framed(), 100);
+    key(SDLK_f);
+    ASSERT_TRUE(frameUntil([] { return game.state.started; }));
+    EXPECT_TRUE(finisherPlaying());
+    EXPECT_EQ(framed(), 0) << "hidden while the finisher plays";
+    key(SDLK_a);
+    EXPECT_GT(framed(), 100) << "back once it stopped";
+
+    key(SDLK_f);
+    ASSERT_TRUE(frameUntil([] { return game.history.size() > 10; }));
+    finishAtOnce();
+    ASSERT_TRUE(winAnimating);
+    EXPECT_EQ(framed(), 0) << "hidden while the cards fly";
+
+    key(SDLK_F2);
+    ASSERT_FALSE(winAnimating);
+    EXPECT_GT(framed(), 100);
+    const SDL_Rect stock = visibleCard(sol::stock, topIndex(sol::stock));
+    EXPECT_EQ(focusArea().x, stock.x) << "on the stock";
+    EXPECT_EQ(focusArea().y, stock.y);
+    key(SDLK_RIGHT);
+    EXPECT_EQ(focusPile, sol::waste) << "and on from there";
 }
 
 TEST(AdviceText, TheLongestMessageFitsBesideTheLongestLabel)

@@ -1,5 +1,8 @@
-// The board geometry: pile anchors, the column fan and the waste fan.
+// The board geometry: pile anchors, the column fan, the waste fan and the
+// areas a hint frames.
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "Actions.h"
 #include "Geometry.h"
@@ -60,6 +63,45 @@ TEST(Geometry, WasteFanShowsTheNewestDrawCountCards)
                          << "draw " << c.drawCount << ", " << c.cards << " cards, card " << j);
             EXPECT_EQ(wasteSlot(j, c.cards, c.drawCount), c.slots[j]);
         }
+    }
+}
+
+// x, y, w, h: comparable and printable.
+std::tuple<int, int, int, int> fields(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+
+TEST(Geometry, AHintFramesTheWholeRunItMovesAndWhereItGoes)
+{
+    const struct {
+        const char* what;
+        int drawCount, stock, waste, column6, column7;
+        sol::Game::Step step;
+        SDL_Rect from, to;
+    } cases[] = {
+        // Cards 2 ... 4 of five, fanned by 25: from the top of card 2 to the
+        // bottom of card 4, onto the one card of column 7.
+        {"a run", 1, 0, 0, 5, 1, {6, 2, 7}, {24, 254, 80, 162}, {126, 204, 80, 112}},
+        {"a top card", 1, 0, 0, 5, 1, {6, 4, 7}, {24, 304, 80, 112}, {126, 204, 80, 112}},
+        {"onto an empty column", 1, 0, 0, 3, 0, {6, 0, 7}, {24, 204, 80, 162}, {126, 204, 81, 113}},
+        {"the waste's top card", 3, 0, 4, 0, 1, {1, 3, 7}, {158, 58, 80, 112}, {126, 204, 80, 112}},
+        {"onto a foundation", 1, 0, 2, 0, 0, {1, 1, 2}, {126, 58, 80, 112}, {330, 58, 81, 113}},
+        // A draw: the stock's top card onto the waste's fan as it will be.
+        {"a draw of three", 3, 5, 0, 0, 0, {}, {24, 58, 80, 112}, {126, 58, 112, 112}},
+        {"a draw of the last card", 3, 1, 1, 0, 0, {}, {24, 58, 80, 112}, {126, 58, 96, 112}},
+        {"a draw of one", 1, 5, 2, 0, 0, {}, {24, 58, 80, 112}, {126, 58, 80, 112}},
+        // With the stock empty a draw turns the waste over onto it.
+        {"a turnover", 3, 0, 7, 0, 0, {}, {126, 58, 112, 112}, {24, 58, 81, 113}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game = sol::Game{};
+        game.drawCount = c.drawCount;
+        fillPile(sol::stock, c.stock);
+        fillPile(sol::waste, c.waste);
+        fillPile(6, c.column6);
+        fillPile(7, c.column7);
+        const HintAreas areas = hintAreas(c.step);
+        EXPECT_EQ(fields(areas.from), fields(c.from));
+        EXPECT_EQ(fields(areas.to), fields(c.to));
     }
 }
 
