@@ -6,6 +6,12 @@
 //   dealinfo SEED          the presses below
 //   dealinfo SEED keys     one line of xdotool key names per step: the arrows
 //                          that take the focus there and Return
+//   dealinfo SEED random DRAW N RNG
+//                          the same for N random legal actions (std::mt19937
+//                          seeded with RNG picks among them: every move from
+//                          the waste or a column that the rules allow, by
+//                          source pile, card and target, then a draw) from
+//                          the deal of SEED with DRAW-card draw
 //
 //   draw  X Y                      press the stock
 //   move  SX SY DX DY KIND CARDS TO N
@@ -24,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,12 +138,11 @@ struct Focus {
     }
 };
 
-// The winning line as keys; the certificate's foundations are the ones a
-// press on a foundation moves to, so it is played as it stands.
-int printKeys(sol::Game game)
+// A line as keys; the certificate's foundations are the ones a press on a
+// foundation moves to, so it is played as it stands.
+int printKeys(sol::Game game, const std::vector<sol::Game::Step>& line, bool mustWin)
 {
     Focus focus;
-    const std::vector<sol::Game::Step> line = game.solution;
     for (const sol::Game::Step& s : line) {
         if (s.source == 0) {
             std::printf("%s\n", focus.keysTo(game, 0, -1).c_str());
@@ -152,11 +158,42 @@ int printKeys(sol::Game game)
             return 1;
         }
     }
-    if (!game.won()) {
+    if (mustWin && !game.won()) {
         std::fprintf(stderr, "dealinfo: the certificate does not win\n");
         return 1;
     }
     return 0;
+}
+
+std::vector<sol::Game::Step> legalActions(const sol::Game& g)
+{
+    std::vector<sol::Game::Step> actions;
+    for (int p = 1; p <= 12; ++p)
+        for (int i = 0; i < static_cast<int>(g.state.piles[p].size()); ++i)
+            for (int d = 2; d <= 12; ++d)
+                if (!isFoundation(p) && g.canMove(p, i, d))
+                    actions.push_back({p, i, d});
+    if (!g.state.piles[0].empty() || !g.state.piles[1].empty())
+        actions.push_back({});
+    return actions;
+}
+
+std::vector<sol::Game::Step> randomLine(sol::Game game, int actions, unsigned rng)
+{
+    std::mt19937 random(rng);
+    std::vector<sol::Game::Step> line;
+    for (int n = 0; n < actions; ++n) {
+        const std::vector<sol::Game::Step> legal = legalActions(game);
+        if (legal.empty())
+            break;
+        const sol::Game::Step s = legal[random() % legal.size()];
+        if (s.source == 0)
+            game.draw();
+        else
+            game.move(s.source, s.index, s.destination);
+        line.push_back(s);
+    }
+    return line;
 }
 
 }  // namespace
@@ -164,16 +201,22 @@ int printKeys(sol::Game game)
 int main(int argc, char** argv)
 {
     const bool keys = argc == 3 && std::string(argv[2]) == "keys";
-    if (argc != 2 && !keys) {
-        std::fprintf(stderr, "usage: dealinfo SEED [keys]\n");
+    const bool random = argc == 6 && std::string(argv[2]) == "random";
+    if (argc != 2 && !keys && !random) {
+        std::fprintf(stderr, "usage: dealinfo SEED [keys | random DRAW N RNG]\n");
         return 2;
     }
     const unsigned seed = static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10));
     sol::Game planned;
-    planned.drawCount = 1;
+    planned.drawCount = random ? std::atoi(argv[3]) : 1;
     planned.deal(seed, 64);
     if (keys)
-        return printKeys(planned);
+        return printKeys(planned, planned.solution, true);
+    if (random)
+        return printKeys(planned,
+                         randomLine(planned, std::atoi(argv[4]),
+                                    static_cast<unsigned>(std::strtoul(argv[5], nullptr, 10))),
+                         false);
     sol::Game actual = planned;
     for (const sol::Game::Step& s : planned.solution) {
         int x, y, dx, dy;

@@ -4,17 +4,27 @@
 add_executable(dealinfo ${CMAKE_CURRENT_LIST_DIR}/dealinfo.cpp)
 target_link_libraries(dealinfo PRIVATE solitaire pelmo_warnings)
 
-foreach(script actions win keyboard finish)
+# Each test is a script and its arguments after the game and dealinfo.
+foreach(test actions win keyboard finish hints:1 hints:3 panels wayback)
+  string(REPLACE ":" ";" words ${test})
+  list(POP_FRONT words script)
+  string(REPLACE ":" "" name ${test})
   # The keyboard scripts send key presses and releases; on a machine so
   # busy that a release came late, the server's autorepeat would add
   # presses of its own, so it waits a minute before repeating.
   set(server "-screen 0 1920x1600x24 -noreset")
-  if(script STREQUAL "keyboard" OR script STREQUAL "finish")
+  if(NOT script STREQUAL "actions" AND NOT script STREQUAL "win")
     string(APPEND server " -ardelay 60000")
   endif()
-  add_test(NAME play.${script}
+  add_test(NAME play.${name}
            COMMAND xvfb-run -a -s "${server}"
                    ${CMAKE_CURRENT_LIST_DIR}/play_${script}.sh
-                   $<TARGET_FILE:pelmo> $<TARGET_FILE:dealinfo>)
-  set_tests_properties(play.${script} PROPERTIES TIMEOUT 180)
+                   $<TARGET_FILE:pelmo> $<TARGET_FILE:dealinfo> ${words})
+  set_tests_properties(play.${name} PROPERTIES TIMEOUT 300)
 endforeach()
+
+# Starts and kills its own X server.
+add_test(NAME play.lost_display
+         COMMAND ${CMAKE_CURRENT_LIST_DIR}/play_lost_display.sh
+                 $<TARGET_FILE:pelmo> $<TARGET_FILE:dealinfo>)
+set_tests_properties(play.lost_display PROPERTIES TIMEOUT 300)

@@ -40,10 +40,10 @@ stop_game() {
   fail "the game did not end on SIGTERM"
 }
 
-# shot NAME: the window's client area as $WORK/NAME.png.
+# shot NAME: the window's client area as $WORK/NAME.png (uncompressed: the
+# scripts take hundreds of them).
 shot() {
-  eval "$(xdotool getwindowgeometry --shell "$WID")"
-  import -window root -crop "760x650+$X+$Y" +repage "$WORK/$1.png"
+  import -window "$WID" -quality 0 "$WORK/$1.png"
 }
 
 # pixel NAME X Y -> "r,g,b"
@@ -52,9 +52,15 @@ pixel() {
     sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
-# count NAME X Y W H HEX: pixels of exactly that colour in the rectangle.
+# count NAME X Y W H HEX: pixels of exactly that colour in the rectangle:
+# all of them less those that differ from a plain image of that colour
+# (as fast for the whole field as for one card).
 count() {
-  convert "$WORK/$1.png" -crop "$4x$5+$2+$3" +repage -depth 8 txt:- | grep -ci " #$6 " || true
+  local differ
+  differ=$(convert "$WORK/$1.png" -crop "$4x$5+$2+$3" +repage -alpha off \
+    \( -size "$4x$5" xc:"#$6" \) -compose difference -composite \
+    -colorspace gray -threshold 0 -format "%[fx:int(mean*w*h+0.5)]" info:)
+  echo $(($4 * $5 - differ))
 }
 
 # other NAME X Y W H HEX: pixels of any other colour in the rectangle.
@@ -65,6 +71,11 @@ other() {
 
 same() {  # same A B: the two screenshots are identical
   [ "$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)" = 0 ]
+}
+
+same_field() {  # same_field A B: the field (the piles, without the bars) is the same
+  [ "$(compare -metric AE -extract 760x592+0+30 "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 ||
+    true)" = 0 ]
 }
 
 GREEN=008000

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Backspace from 80 random actions deep in a three-card game that has long
+# been lost: the board goes back to the last winnable position. Prints how
+# long that took, from the key to the changed board.
+#   play_wayback.sh PELMO DEALINFO   (inside an X server)
+. "$(dirname "$0")/play_common.sh"
+
+# The first deal is seed 1714557677; D deals 1714557678 with three-card
+# draw, which these 80 actions lose for their last 59.
+mapfile -t STEPS < <("$DEALINFO" 1714557678 random 3 80 8)
+[ ${#STEPS[@]} = 80 ] || fail "dealinfo gave ${#STEPS[@]} actions, not 80"
+
+start_game "2024-05-01 10:01:16"
+xdotool windowfocus --sync "$WID"
+xdotool key d
+shot_until dealt '! same_field start dealt' || fail "D dealt no three-card game"
+xdotool key Right  # shows the focus on the stock
+for step in "${STEPS[@]}"; do
+  # shellcheck disable=SC2086  # one key name per word
+  xdotool key --delay 12 $step
+done
+settle
+shot deep
+sleep 0.3
+shot deep2
+same_field deep deep2 || fail "the board is still moving"
+
+started=$(now_ms)
+xdotool key BackSpace
+for _ in $(seq 600); do
+  shot back
+  same_field back deep || break
+  sleep 0.05
+done
+same_field back deep && fail "Backspace did not move the board within about a minute"
+echo "Backspace from 80 actions deep moved the board after $(($(now_ms) - started)) ms"
+
+stop_game
+echo "play wayback: ok"
