@@ -16,17 +16,18 @@ for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 [ -s "$WORK/display" ] || fail "no X server"
 export DISPLAY=:$(cat "$WORK/display")
 
-# The first deal is seed 1714557693; D deals 1714557694 with three-card
-# draw, where these 150 actions end in a position whose analysis takes
-# seconds.
-mapfile -t STEPS < <("$DEALINFO" 1714557694 random 3 150 3)
+# The first deal is seed 1714557711; D deals 1714557712 with three-card
+# draw, where these 150 actions end in one of the slowest positions to
+# analyse that random play reached (some 0.4 s on a fast core). L asks
+# about it, and the server dies once "…" shows that the search runs.
+mapfile -t STEPS < <("$DEALINFO" 1714557712 random 3 150 1)
 [ ${#STEPS[@]} = 150 ] || fail "dealinfo gave ${#STEPS[@]} actions, not 150"
 
 GREY=C0C0C0
 # Exit through Xlib leaves everything allocated: no leak report in the
 # sanitizer build.
 GAME_ENV="ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-start_game "2024-05-01 10:01:32"
+start_game "2024-05-01 10:01:50"
 GAME_JOB=$!
 xdotool windowfocus --sync "$WID"
 xdotool key d

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Solitaire.h"
+#include "TestAccess.h"
 #include "WayBack.h"
 
 namespace {
@@ -175,19 +176,6 @@ TEST(WayBack, AnUnknownVerdictIsNoWin)
 // Played games: 100 random legal actions from a three-card deal, well past
 // the point where it is lost; then the way back against analysing one position
 // after the other from the newest.
-std::vector<sol::Game::Step> legalActions(const sol::Game& g)
-{
-    std::vector<sol::Game::Step> actions;
-    for (int p = sol::waste; p <= sol::lastPile; ++p)
-        for (int i = 0; i < static_cast<int>(g.state.piles[p].size()); ++i)
-            for (int d = sol::firstFoundation; d <= sol::lastPile; ++d)
-                if (!sol::isFoundation(p) && g.canMove(p, i, d))
-                    actions.push_back({p, i, d});
-    if (!g.state.piles[sol::stock].empty() || !g.state.piles[sol::waste].empty())
-        actions.push_back({});
-    return actions;
-}
-
 Verdict verdictOf(const sol::State& state, int drawCount)
 {
     sol::Game g;
@@ -199,13 +187,13 @@ Verdict verdictOf(const sol::State& state, int drawCount)
 TEST(WayBack, OnPlayedGamesAgreesWithAnalysingOnePositionAfterTheOther)
 {
     // Seeds whose games are lost by then, with quick analyses.
-    for (unsigned seed : {5u, 7u, 14u, 18u, 21u, 22u, 29u, 38u}) {
+    for (unsigned seed : {3u, 4u, 6u, 16u, 29u, 58u, 60u}) {
         sol::Game game;
         game.drawCount = 3;
         game.deal(seed, 64);
         std::mt19937 random(seed);
         for (int n = 0; n < 100; ++n) {
-            const std::vector<sol::Game::Step> actions = legalActions(game);
+            const std::vector<sol::Game::Step> actions = sol::legalActions(game);
             if (actions.empty())
                 break;
             const sol::Game::Step a = actions[random() % actions.size()];
