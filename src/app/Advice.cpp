@@ -19,6 +19,7 @@
 
 #include "Actions.h"
 #include "AnalysisWorker.h"
+#include "Glide.h"
 #include "ProgramState.h"
 #include "Selection.h"
 #include "WayBack.h"
@@ -30,8 +31,8 @@ using Line = std::vector<sol::Game::Step>;
 
 constexpr Uint32 slowAnswer = 150;       // ms before "Suche…" or "…" shows
 constexpr Uint32 messageTime = 5000;     // ms a message stays
-constexpr Uint32 finishPace = 125;       // ms per step of the finisher: 8 a second
-constexpr Uint32 longestFinish = 20000;  // ms; long lines go faster
+constexpr Uint32 longestFinish = 20000;  // ms; long lines glide faster
+constexpr Uint32 landingFrame = 17;      // ms a landing may wait for its frame
 constexpr std::size_t knownLimit = 4096;
 
 struct Known {
@@ -98,7 +99,7 @@ struct Finisher {
     Line line;
     std::size_t next = 0;
     Uint32 due = 0;
-    Uint32 pace = finishPace;
+    Uint32 glide = longestGlide;  // ms a step's cards may take
 };
 Finisher finisher;
 
@@ -137,16 +138,19 @@ bool legal(const sol::Game::Step& step)
 // clicks would (sound, score, clock, win, no selection or drag left over),
 // and keeps the rest of the line as the answer for the position it reaches.
 // False, and nothing played, when that position is not the one on the table.
-bool playLineStep(const std::string& lineKey, const sol::Game::Step& step, Line rest)
+bool playLineStep(const std::string& lineKey, const sol::Game::Step& step, Line rest,
+                  Uint32 glide = longestGlide)
 {
     noticeChanges();
     if (lineKey != seenKey || !legal(step))
         return false;
     clearSelection();
+    const sol::State before = game.state;
     if (step.source == sol::stock)
         drawFromStock();
     else if (!moveCard(step.source, step.index, step.destination))
         return false;
+    glideFrom(before, SDL_GetTicks(), glide);  // the cards travel to where they went
     noticeChanges();
     learn(seenKey, {Verdict::winnable, std::move(rest)});
     return true;
@@ -158,27 +162,30 @@ void startFinisher(const Line& line, Uint32 now)
 {
     if (line.empty())
         return;  // won already
-    const auto steps = static_cast<Uint32>(line.size());
-    finisher = {true, seenKey, line,
-                0,    now,     std::clamp(longestFinish / steps, Uint32{1}, finishPace)};
+    // Each step waits for the cards of the one before to land, so the
+    // glides set the pace; they share the longest finish among the steps.
+    const Uint32 perStep = longestFinish / static_cast<Uint32>(line.size());
+    const Uint32 glide = perStep > landingFrame ? perStep - landingFrame : 1;
+    finisher = {true, seenKey, line, 0, now, std::min(glide, longestGlide)};
 }
 
-// The one place where the finisher steps: its next step, once it is due.
-// True when it played or stopped.
+// The one place where the finisher steps: its next step, once it is due
+// and the cards of the last one have landed. True when it played or
+// stopped.
 bool advanceFinisher(Uint32 now)
 {
-    if (!finisher.active || static_cast<Sint32>(now - finisher.due) < 0)
+    if (!finisher.active || static_cast<Sint32>(now - finisher.due) < 0 || !glidesLanded())
         return false;
     const sol::Game::Step step = finisher.line[finisher.next++];
     Line rest(finisher.line.begin() + static_cast<std::ptrdiff_t>(finisher.next),
               finisher.line.end());
-    if (!playLineStep(finisher.key, step, std::move(rest)) ||
+    if (!playLineStep(finisher.key, step, std::move(rest), finisher.glide) ||
         finisher.next == finisher.line.size() || game.won()) {
         stopFinisher();
         return true;
     }
     finisher.key = seenKey;
-    finisher.due = std::max(finisher.due + finisher.pace, now);
+    finisher.due = now;
     return true;
 }
 
@@ -248,8 +255,11 @@ void continueWayBack()
         say(stillWinnableText);
         return;
     }
-    for (int n = 0; n < moves; ++n)
+    for (int n = 0; n < moves; ++n) {
+        const sol::State before = game.state;
         undo();
+        glideFrom(before, SDL_GetTicks());  // one move after another
+    }
     // A position of its own now: what was asked about the lost one does
     // not carry over.
     noticeChanges();
@@ -406,7 +416,7 @@ std::optional<Uint32> adviceDueAt()
         if (!due || static_cast<Sint32>(at - *due) < 0)
             due = at;
     };
-    if (finisher.active)
+    if (finisher.active && glidesLanded())
         soonest(finisher.due);
     if (!message.empty())
         soonest(messageAt + messageTime);

@@ -25,6 +25,7 @@
 #include "Focus.h"
 #include "FrameLoop.h"
 #include "Geometry.h"
+#include "Glide.h"
 #include "Graphics.h"
 #include "ProgramState.h"
 #include "Scene.h"
@@ -98,12 +99,15 @@ protected:
         appfixture::pushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, x, y);
         frame();
     }
-    // The finisher keeps its own pace; ticks from here on step it at once.
+    // The finisher steps when the last step's cards have landed; ticks
+    // from here on land them at once.
     static void finishAtOnce()
     {
         Uint32 now = SDL_GetTicks();
-        for (int n = 0; n < 2000 && finisherPlaying(); ++n)
-            updateAdvice(now += 200);
+        for (int n = 0; n < 2000 && finisherPlaying(); ++n) {
+            advanceGlides(now += longestGlide);
+            updateAdvice(now);
+        }
     }
 };
 
@@ -148,6 +152,7 @@ TEST_F(Advice, HFramesTheCardsThatMoveInBlueAndWhereTheyGoInOrange)
         ASSERT_TRUE(played.move(step.source, step.index, step.destination));
     key(SDLK_h);
     EXPECT_EQ(game.state, played.state) << "the second H plays the step";
+    EXPECT_FALSE(glidesLanded()) << "and its cards glide to their place";
     EXPECT_FALSE(hintShows());
     EXPECT_NE(startTicks, 0u) << "played as a click plays it: the clock runs";
 }
@@ -289,6 +294,36 @@ TEST_F(Advice, AKeyStopsTheFinisherWhereItIs)
     EXPECT_EQ(game.history.size(), steps) << "nothing of the game is lost";
 }
 
+// The finisher's steps glide one after another; a key among them lands
+// the cards of the step in flight and stops the finisher: every step it
+// played stays played, none is played twice or after the key.
+TEST_F(Advice, AKeyAmongTheFinishersGlidesLosesNoStep)
+{
+    const sol::Analysis line = analysed();
+    ASSERT_EQ(line.verdict, Verdict::winnable);
+    key(SDLK_f);
+    ASSERT_TRUE(frameUntil([] { return game.history.size() >= 3 && !glidesLanded(); }));
+    key(SDLK_a);
+    EXPECT_TRUE(glidesLanded()) << "the cards in flight have landed";
+    const std::size_t played = game.history.size();
+    sol::Game replay;
+    replay.state = game.history.front();
+    replay.drawCount = game.drawCount;
+    for (std::size_t n = 0; n < played; ++n) {
+        const sol::Game::Step& step = line.line[n];
+        if (step.source == sol::stock)
+            replay.draw();
+        else
+            ASSERT_TRUE(replay.move(step.source, step.index, step.destination));
+    }
+    EXPECT_EQ(game.state, replay.state) << "the first steps of the line, each once";
+    const Uint32 later = SDL_GetTicks() + 2 * longestGlide;
+    while (SDL_GetTicks() < later)
+        frame();
+    EXPECT_EQ(game.history.size(), played) << "nothing played after the key";
+    EXPECT_TRUE(glidesLanded());
+}
+
 TEST_F(Advice, LShowsTheVerdictInTheStatusBarAndHidesItAgain)
 {
     const SDL_Rect room = statusRoom(textWidth("1 Karte", false));
@@ -397,6 +432,7 @@ TEST_F(Advice, ALostGameSaysSoInRedAndBackspaceReturnsToTheLastWinnablePosition)
     ASSERT_TRUE(frameUntil([] { return adviceText() != lostText && !adviceText().empty(); }));
     EXPECT_EQ(adviceText(), backAgainText(expected));
     EXPECT_EQ(game.state, target);
+    EXPECT_FALSE(glidesLanded()) << "the moves glide back one after another";
     render();
     EXPECT_EQ(countIn(statusBar, red), 0);
     key(SDLK_h);
@@ -443,6 +479,7 @@ TEST_F(Advice, CtrlYRedoesWhatCtrlZTookBack)
     key(SDLK_z, KMOD_LCTRL);
     key(SDLK_z, KMOD_LCTRL);
     EXPECT_EQ(game.state, dealt);
+    EXPECT_TRUE(glidesLanded()) << "undo shows at once, as the player's own moves do";
     EXPECT_EQ(startTicks, 0u);
     key(SDLK_y, KMOD_LCTRL);
     EXPECT_NE(startTicks, 0u) << "the clock runs again";
