@@ -5,7 +5,7 @@ add_executable(dealinfo ${CMAKE_CURRENT_LIST_DIR}/dealinfo.cpp)
 target_link_libraries(dealinfo PRIVATE solitaire pelmo_warnings)
 
 # Each test is a script and its arguments after the game and dealinfo.
-foreach(test actions win keyboard finish hints:1 hints:3 panels wayback)
+foreach(test actions win keyboard finish glide hints:1 hints:3 panels wayback)
   string(REPLACE ":" ";" words ${test})
   list(POP_FRONT words script)
   string(REPLACE ":" "" name ${test})
