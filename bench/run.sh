@@ -9,7 +9,9 @@
 #                stopped and running, a held drag moving and still (CPU
 #                share of one core per thread, wake-ups and redraws per
 #                second), start-up to the first present, peak memory, and
-#                the first sound after a silent pause
+#                the first sound after a silent pause; what a running
+#                clock and a card dragged in circles cost; the game while
+#                and after its cards glide;
 #                and resident memory over a storm of 200 window sizes
 #   4. testmode: pelmo --testmode as a whole process: wall time and peak
 #                memory
@@ -295,6 +297,49 @@ drawingCost() {
     wait "$pid" 2>/dev/null || true
 }
 
+# glideCost NAME DRIVER: the game while and after its cards glide. H shows
+# a hint and H again plays it; once the card has landed, idle with the
+# clock running from that move. Then F plays the game to its win: the
+# finisher and the win animation together, until nothing has been drawn
+# for 3 s, and idle after that, the clock standing still at the win.
+glideCost() {
+    local name=$1 driver=$2 pid wid p0 p1 t0 t1 quiet last now
+    local file=$tmp/glide-$name
+    local driverVariable=()
+    [ -n "$driver" ] && driverVariable=(SDL_RENDER_DRIVER="$driver")
+    rm -f "$file"
+    env "${driverVariable[@]}" SDL_AUDIODRIVER="$audioDriver" LD_PRELOAD="$counter" \
+        PELMO_PRESENT_COUNTER="$file" "$pelmo" >"$tmp/glide-log-$name" 2>&1 &
+    pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+    if [ -z "$wid" ]; then
+        echo "$name: the window did not appear"; kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        return
+    fi
+    sleep 1
+    xdotool windowfocus --sync "$wid" key h sleep 2 key h
+    sleep "$settleSeconds"
+    measure "$name" "idle after H, H's glide, clock running" "$pid" "$file" "$idleSeconds" \
+        cpu=0.15 wakeups=2
+    sampleTasks "$pid" > "$tmp/tasks0"; p0=$(presents "$file"); t0=$(date +%s%N)
+    xdotool key f
+    quiet=0 last=$p0
+    while [ $quiet -lt 6 ] && [ $(($(date +%s%N) - t0)) -lt 120000000000 ]; do
+        sleep 0.5
+        now=$(presents "$file")
+        if [ "$now" = "$last" ]; then quiet=$((quiet + 1)); else quiet=0 last=$now; fi
+    done
+    sampleTasks "$pid" > "$tmp/tasks1"; p1=$(presents "$file"); t1=$(date +%s%N)
+    share "$name" "F: the finisher's glides and the win animation" "$pid" "$tmp/tasks0" \
+        "$tmp/tasks1" $((t1 - t0)) $((p1 - p0))
+    sleep "$settleSeconds"
+    measure "$name" "idle after the last glide and the win" "$pid" "$file" "$idleSeconds" \
+        cpu=0.005 wakeups=2
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
 # resizeStorm DRIVER: the game's resident memory at its first size, and
 # again there after 200 window sizes, each distinct, one after another
 # (xdotool windowsize; the game refits each to the board's aspect and
@@ -369,6 +414,7 @@ for part in "${parts[@]}"; do
             live opengl opengl
             drawingCost default "" 0.15 8
             drawingCost opengl opengl 0.5 25
+            glideCost default ""
             for driver in opengl opengles2 software; do resizeStorm "$driver"; done
         fi
         ;;
