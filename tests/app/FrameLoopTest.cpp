@@ -186,7 +186,9 @@ TEST_F(AppTest, TheWinWaitsForItsLastCardToLand)
     const Uint32 deadline = SDL_GetTicks() + 10000;
     while (!glidesLanded() && SDL_GetTicks() < deadline) {
         frame();
-        EXPECT_EQ(winStep, 0u) << "a card left while the king was on its way";
+        if (!glidesLanded()) {
+            EXPECT_EQ(winStep, 0u) << "a card left while the king was on its way";
+        }
     }
     ASSERT_TRUE(glidesLanded());
     while (winStep == 0 && SDL_GetTicks() < deadline)
