@@ -141,7 +141,7 @@ bool sameOverlays(const SceneView& a, const SceneView& b)
 bool dragged(int p, int j) { return dragging && selected == p && j >= indexSelected; }
 
 // The cards that move are drawn over the table, not in their piles.
-bool moving(int p, int j) { return dragged(p, j) || landing(p, j); }
+bool drawnElsewhere(int p, int j) { return dragged(p, j) || landing(p, j); }
 
 // What the table shows: the game, or while cards glide the state the
 // gliding step ends in.
@@ -179,7 +179,7 @@ int shownFoundationCard(const sol::Pile& pile)
 int settledAtOrBelow(int p, int from)
 {
     int j = from;
-    while (j >= 0 && moving(p, j))
+    while (j >= 0 && drawnElsewhere(p, j))
         --j;
     return j;
 }
@@ -209,7 +209,7 @@ void describeWaste(TableView& t)
     std::array<int, 3> top{-1, -1, -1};
     for (int j = 0; j < n; ++j) {
         const int slot = wasteSlot(j, n, game.drawCount);
-        if (slot < static_cast<int>(top.size()) && !moving(sol::waste, j))
+        if (slot < static_cast<int>(top.size()) && !drawnElsewhere(sol::waste, j))
             top[static_cast<std::size_t>(slot)] = j;
     }
     for (std::size_t slot = 0; slot < top.size(); ++slot) {
@@ -238,7 +238,7 @@ void describeTable(TableView& t)
         } else {
             for (int j = 0; j < static_cast<int>(pile.size()); ++j) {
                 const SDL_Point at = cardCorner(state, game.drawCount, p, j);
-                if (!moving(p, j))
+                if (!drawnElsewhere(p, j))
                     t.cards.push_back({pile[j], at.x, at.y, selected == p && indexSelected == j});
             }
         }
