@@ -129,6 +129,26 @@ measure() {
     share "$name" "$what" "$pid" "$tmp/tasks0" "$tmp/tasks1" $((t1 - t0)) $((p1 - p0)) "$@"
 }
 
+# startGame NAME DRIVER COUNTERFILE: starts pelmo with that render driver
+# (empty: none named) and the present counter in COUNTERFILE, its log in
+# $tmp/log-NAME; sets pid and wid once its window shows, or says that it
+# did not and fails.
+startGame() {
+    local name=$1 driver=$2 file=$3
+    local driverVariable=()
+    [ -n "$driver" ] && driverVariable=(SDL_RENDER_DRIVER="$driver")
+    rm -f "$file"
+    env "${driverVariable[@]}" SDL_AUDIODRIVER="$audioDriver" LD_PRELOAD="$counter" \
+        PELMO_PRESENT_COUNTER="$file" "$pelmo" >"$tmp/log-$name" 2>&1 &
+    pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+    if [ -z "$wid" ]; then
+        echo "$name: the window did not appear"; kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        return 1
+    fi
+}
+
 # live NAME DRIVER: starts pelmo with that render driver (empty: none named,
 # SDL's and the program's own choice) on the current display and measures
 # it idle with the clock stopped, during a held drag, moving and held still
@@ -137,19 +157,8 @@ measure() {
 live() {
     local name=$1 driver=$2 pid wid launched
     local file=$tmp/presents-$name
-    local driverVariable=()
-    [ -n "$driver" ] && driverVariable=(SDL_RENDER_DRIVER="$driver")
-    rm -f "$file"
     launched=$(date +%s%N)
-    env "${driverVariable[@]}" SDL_AUDIODRIVER="$audioDriver" LD_PRELOAD="$counter" \
-        PELMO_PRESENT_COUNTER="$file" "$pelmo" >"$tmp/log-$name" 2>&1 &
-    pid=$!
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
-    if [ -z "$wid" ]; then
-        echo "$name: the window did not appear"; kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-        return
-    fi
+    startGame "$name" "$driver" "$file" || return 0
     # Past the first frames, the window's settling and the sound device's
     # first stretch of silence: the idle figures are those of the game left
     # alone.
@@ -256,18 +265,7 @@ startFigures() {
 drawingCost() {
     local name=$1 driver=$2 clockTarget=$3 dragTarget=$4 pid wid
     local file=$tmp/drawing-$name
-    local driverVariable=()
-    [ -n "$driver" ] && driverVariable=(SDL_RENDER_DRIVER="$driver")
-    rm -f "$file"
-    env "${driverVariable[@]}" SDL_AUDIODRIVER="$audioDriver" LD_PRELOAD="$counter" \
-        PELMO_PRESENT_COUNTER="$file" "$pelmo" >"$tmp/drawing-log-$name" 2>&1 &
-    pid=$!
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
-    if [ -z "$wid" ]; then
-        echo "$name: the window did not appear"; kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-        return
-    fi
+    startGame "drawing-$name" "$driver" "$file" || return 0
     sleep 1
     # The draw's sound opens the audio device, which closes again after its
     # quiet time: measured past that, the clock is all that changes.
@@ -305,18 +303,7 @@ drawingCost() {
 glideCost() {
     local name=$1 driver=$2 pid wid p0 p1 t0 t1 quiet last now
     local file=$tmp/glide-$name
-    local driverVariable=()
-    [ -n "$driver" ] && driverVariable=(SDL_RENDER_DRIVER="$driver")
-    rm -f "$file"
-    env "${driverVariable[@]}" SDL_AUDIODRIVER="$audioDriver" LD_PRELOAD="$counter" \
-        PELMO_PRESENT_COUNTER="$file" "$pelmo" >"$tmp/glide-log-$name" 2>&1 &
-    pid=$!
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
-    if [ -z "$wid" ]; then
-        echo "$name: the window did not appear"; kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-        return
-    fi
+    startGame "glide-$name" "$driver" "$file" || return 0
     sleep 1
     xdotool windowfocus --sync "$wid" key h sleep 2 key h
     sleep "$settleSeconds"
