@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Geometry.h"
@@ -78,6 +79,18 @@ inline std::vector<Uint32> readPixels(SDL_Texture* target, SDL_Rect rect)
                          rect.w * static_cast<int>(sizeof(Uint32)));
     SDL_SetRenderTarget(renderer, nullptr);
     return pixels;
+}
+
+// How many pixels two read-backs differ in; all of them when their sizes
+// differ.
+inline size_t differingPixels(const std::vector<Uint32>& a, const std::vector<Uint32>& b)
+{
+    if (a.size() != b.size())
+        return std::max(a.size(), b.size());
+    size_t n = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        n += a[i] != b[i];
+    return n;
 }
 
 inline Uint32 rgba(Uint8 r, Uint8 g, Uint8 b, Uint8 a = 255)

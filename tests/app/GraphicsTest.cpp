@@ -202,16 +202,6 @@ Uint32 shownAt(const std::vector<Uint32>& shown, int x, int y)
                  static_cast<size_t>(windowX)];
 }
 
-size_t differingPixels(const std::vector<Uint32>& a, const std::vector<Uint32>& b)
-{
-    if (a.size() != b.size())
-        return std::max(a.size(), b.size());
-    size_t n = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        n += a[i] != b[i];
-    return n;
-}
-
 // The display of the dummy and offscreen drivers. The offscreen driver's
 // OpenGL surface keeps the window's first size, so the window starts as
 // large as anything drawn.
@@ -234,7 +224,7 @@ void expectSamePixelsAfterLargerSizes(const std::function<bool()>& start)
             << "the status bar is not where the board has it";
         for (const PixelSize step : larger)
             presentedAt(step);
-        EXPECT_EQ(differingPixels(presentedAt(size), direct), 0u);
+        EXPECT_EQ(appfixture::differingPixels(presentedAt(size), direct), 0u);
         clearWinAnimation();
         appfixture::stop();
     }
@@ -283,7 +273,7 @@ TEST(RenderTargets, OpenGLDrawsAsIntoATextureOfTheBuffersSize)
         const std::vector<Uint32> alone = appfixture::readPixels(frameBuffer, bufferRegion());
         std::swap(frameBuffer, own);
         SDL_DestroyTexture(own);
-        EXPECT_EQ(differingPixels(shared, alone), 0u);
+        EXPECT_EQ(appfixture::differingPixels(shared, alone), 0u);
         clearWinAnimation();
         appfixture::stop();
     }

@@ -55,16 +55,6 @@ std::vector<Uint32> windowPixels()
     return pixels;
 }
 
-size_t differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b)
-{
-    if (a.size() != b.size())
-        return std::max(a.size(), b.size());
-    size_t n = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        n += a[i] != b[i];
-    return n;
-}
-
 // Events carry window positions; the board's units map onto them.
 SDL_Point onWindow(int x, int y)
 {
@@ -122,7 +112,7 @@ protected:
             setUpAgain(i);
             redrawWhole();
             render();
-            EXPECT_EQ(differing(windowPixels(), inParts[static_cast<size_t>(i)]), 0u);
+            EXPECT_EQ(differingPixels(windowPixels(), inParts[static_cast<size_t>(i)]), 0u);
         }
     }
 };
