@@ -1,8 +1,12 @@
 # Playing the real executable with the mouse under a private X server: a
 # fixed deal (the clock is faked), the presses computed from its winning line
-# by dealinfo, results read back from screenshots.
+# by dealinfo, results read back from screenshots that winshot takes and
+# reads (the scripts find it beside dealinfo).
 add_executable(dealinfo ${CMAKE_CURRENT_LIST_DIR}/dealinfo.cpp)
 target_link_libraries(dealinfo PRIVATE solitaire pelmo_warnings)
+add_executable(winshot ${CMAKE_CURRENT_LIST_DIR}/winshot.cpp)
+target_link_libraries(winshot PRIVATE PkgConfig::X11 pelmo_warnings)
+add_dependencies(dealinfo winshot)
 
 # Each test is a script and its arguments after the game and dealinfo.
 foreach(test actions win keyboard finish glide hints:1 hints:3 panels wayback)

@@ -12,7 +12,7 @@ mapfile -t STEPS < <("$DEALINFO" 1714557622)
 [ ${#STEPS[@]} -gt 0 ] || fail "dealinfo gave no winning line"
 
 start_game "$START"
-cp "$WORK/start.png" "$WORK/dealt.png"
+keep start dealt
 [ "$(count dealt 420 100 1 1 $GREEN)" = 1 ] || fail "the table is not green"
 
 # A rectangle's pixels that are not table green: cards lie there.
@@ -45,11 +45,7 @@ for step in "${STEPS[@]}"; do
   elif [ "$target" = foundation ] && [ -z "$done_right" ]; then
     fx=$((dx - 40))
     press "$sx" "$sy" 3
-    convert "$WORK/before.png" -crop "80x112+$fx+58" +repage "$WORK/f0.png"
-    foundation_changed() {
-      convert "$WORK/after.png" -crop "80x112+$fx+58" +repage "$WORK/f1.png"
-      [ "$(compare -metric AE "$WORK/f0.png" "$WORK/f1.png" null: 2>&1 || true)" != 0 ]
-    }
+    foundation_changed() { ! same_in before after "$fx" 58 80 112; }
     shot_until after foundation_changed || fail "right-click moved nothing to foundation $to"
     done_right=1
   elif [ "$target" = column ] && [ "$cards" -ge 2 ] && [ "$held" -gt 0 ] && [ -z "$done_drag" ]; then

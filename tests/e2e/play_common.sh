@@ -1,11 +1,13 @@
 # Shared by the play_*.sh scripts: start the game on a faked clock inside the
 # X server that xvfb-run gave us, press like a player with xdotool, and read
-# pixels of the window back from screenshots. Positions are board units; the
-# window opens at 760 x 650, where one pixel is one unit.
+# pixels of the window back from screenshots (winshot, built beside
+# dealinfo). Positions are board units; the window opens at 760 x 650, where
+# one pixel is one unit.
 set -euo pipefail
 
 PELMO=$1
 DEALINFO=$2
+WINSHOT=$(dirname "$DEALINFO")/winshot
 WORK=$(mktemp -d)
 PID=
 trap 'if [ -n "$PID" ]; then kill -TERM "$PID" 2>/dev/null || true; fi; rm -rf "$WORK"' EXIT
@@ -40,27 +42,30 @@ stop_game() {
   fail "the game did not end on SIGTERM"
 }
 
-# shot NAME: the window's client area as $WORK/NAME.png (uncompressed: the
-# scripts take hundreds of them).
+# shot NAME: the window's client area as $WORK/NAME.ppm (the scripts take
+# thousands of them).
 shot() {
-  import -window "$WID" -quality 0 "$WORK/$1.png"
+  "$WINSHOT" grab "$WID" "$WORK/$1.ppm"
 }
 
 # pixel NAME X Y -> "r,g,b"
 pixel() {
-  convert "$WORK/$1.png" -crop "1x1+$2+$3" +repage -depth 8 txt:- | tail -n 1 |
-    sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+  "$WINSHOT" pixel "$WORK/$1.ppm" "$2" "$3"
 }
 
-# count NAME X Y W H HEX: pixels of exactly that colour in the rectangle:
-# all of them less those that differ from a plain image of that colour
-# (as fast for the whole field as for one card).
+# count NAME X Y W H HEX: pixels of exactly that colour in the rectangle.
 count() {
-  local differ
-  differ=$(convert "$WORK/$1.png" -crop "$4x$5+$2+$3" +repage -alpha off \
-    \( -size "$4x$5" xc:"#$6" \) -compose difference -composite \
-    -colorspace gray -threshold 0 -format "%[fx:int(mean*w*h+0.5)]" info:)
-  echo $(($4 * $5 - differ))
+  "$WINSHOT" count "$WORK/$1.ppm" "$2" "$3" "$4" "$5" "$6"
+}
+
+# sum NAME X Y W H: a checksum of the rectangle, to tell pictures apart.
+sum() {
+  "$WINSHOT" sum "$WORK/$1.ppm" "$2" "$3" "$4" "$5"
+}
+
+# keep NAME COPY: screenshot NAME also as COPY.
+keep() {
+  cp "$WORK/$1.ppm" "$WORK/$2.ppm"
 }
 
 # other NAME X Y W H HEX: pixels of any other colour in the rectangle.
@@ -70,12 +75,15 @@ other() {
 }
 
 same() {  # same A B: the two screenshots are identical
-  [ "$(compare -metric AE "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 || true)" = 0 ]
+  [ "$("$WINSHOT" differ "$WORK/$1.ppm" "$WORK/$2.ppm")" = 0 ]
+}
+
+same_in() {  # same_in A B X Y W H: the two screenshots agree in the rectangle
+  [ "$("$WINSHOT" differ "$WORK/$1.ppm" "$WORK/$2.ppm" "$3" "$4" "$5" "$6")" = 0 ]
 }
 
 same_field() {  # same_field A B: the field (the piles, without the bars) is the same
-  [ "$(compare -metric AE -extract 760x592+0+30 "$WORK/$1.png" "$WORK/$2.png" null: 2>&1 ||
-    true)" = 0 ]
+  same_in "$1" "$2" 0 30 760 592
 }
 
 GREEN=008000

@@ -14,7 +14,7 @@ shot_until playing '! same start playing' || fail "F played nothing"
 # The clock runs from the first step and stands still at the win, so the
 # game was won within a second of the time label's last change: the one
 # after which it stays the same for longer than a second.
-label() { convert "$WORK/clock.png" -crop 130x18+622+628 +repage rgb:- | md5sum; }
+label() { sum clock 622 628 130 18; }
 shot clock
 first=$(label) last=$first changed=0
 while [ $(($(now_ms) - pressed)) -lt 60000 ]; do

@@ -14,7 +14,7 @@ xdotool windowfocus --sync "$WID"
 
 # The field's pixels (not the bars: the clock ticks there) as one digest,
 # as fast as the server gives them.
-picture() { import -window "$WID" -crop 760x592+0+30 rgb:- 2>/dev/null | md5sum | cut -d' ' -f1; }
+picture() { shot way && sum way 0 30 760 592; }
 
 xdotool key h
 shot_until hint "[ \"\$(count hint 0 30 760 592 $HINT_BLUE)\" -gt 200 ]" || fail "H framed no hint"

@@ -11,7 +11,8 @@ hint_shows() { [ "$(count "$1" 0 30 760 592 $BLUE)" -gt 100 ]; }
 # poll NAME CONDITION: as shot_until, at a quicker pace (a pair of H takes
 # four of them) and for up to 10 s.
 poll() {
-  for _ in $(seq 500); do
+  local until=$(($(now_ms) + 10000))
+  while [ "$(now_ms)" -lt $until ]; do
     shot "$1"
     eval "$2" && return 0
     sleep 0.02
@@ -40,7 +41,7 @@ same_field stopped still || fail "the finisher did not stop"
 hint_shows still && fail "the hint of before F is still framed"
 
 pairs=0
-cp "$WORK/still.png" "$WORK/board.png"
+keep still board
 while :; do
   xdotool key h
   if ! poll hint 'hint_shows hint'; then
@@ -53,7 +54,7 @@ while :; do
   poll played '! same_field played hint && ! same_field played board' ||
     fail "pair $((pairs + 1)): the second H changed nothing"
   hint_shows played && fail "pair $((pairs + 1)): a hint frame after the hint was played"
-  cp "$WORK/played.png" "$WORK/board.png"
+  keep played board
   pairs=$((pairs + 1))
   [ $pairs -lt 600 ] || fail "no win after 600 pairs"
 done
