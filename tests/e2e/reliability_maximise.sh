@@ -16,7 +16,13 @@ wait_until "openbox did not come up" wm_running
 
 start_game
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game" | head -n 1)
-[ -n "$window" ] || { cat "$work/err" >&2; fail "no window appeared"; }
+if [ -z "$window" ]; then
+    cat "$work/err" >&2
+    kill -0 "$game" 2> /dev/null && echo "the game runs, display $DISPLAY" >&2
+    xdotool search --pid "$game" 2> /dev/null | while read -r w; do xwininfo -id "$w" | grep -E 'Map State|Width|Height'; done >&2
+    xwininfo -root -tree | head -30 >&2
+    fail "no window appeared"
+fi
 # Managed by the window manager: it sets WM_STATE then; the frame extents
 # come earlier, on SDL's request.
 managed() {
