@@ -32,7 +32,7 @@ constexpr Command commands[] = {
     {SDLK_d, anyModifiers, toggleDrawCount, "1 / 3 Karten      D"},
     {SDLK_SPACE, anyModifiers, drawFromStock},
     {SDLK_z, KMOD_CTRL, undo, "Rueckgaengig      Strg+Z"},
-    {SDLK_y, KMOD_CTRL, redo, "Wiederholen       Strg+Y"},
+    {SDLK_y, KMOD_CTRL, redo, "Wiederholen         Strg+Y"},
     {SDLK_h, anyModifiers, hintCommand, "Tipp                      H", playHelp},
     {SDLK_f, anyModifiers, finishCommand, "Fertig spielen      F", playHelp},
     {SDLK_F1, anyModifiers, toggleHelp},

@@ -361,7 +361,7 @@ TEST_F(SceneTest, EveryTextAsWritten)
         "Erneut geben      F3",
         "1 / 3 Karten      D",
         "Rueckgaengig      Strg+Z",
-        "Wiederholen       Strg+Y",
+        "Wiederholen         Strg+Y",
         "Tipp                      H",
         "Fertig spielen      F",
         "Beenden",
