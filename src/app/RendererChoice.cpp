@@ -125,6 +125,17 @@ SDL_Renderer* createSoftwareRenderer(SDL_Window* window)
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// Where OpenGL does run on the CPU (named, or where a GPU was expected),
+// Mesa's llvmpipe starts a rasteriser thread per core; for one board of
+// this size they spend more time waking one another than drawing. A card
+// dragged in circles cost 47 % of a core with 15 of them, 13 % with 4,
+// 10 % with 2 and 6 % with none, where llvmpipe rasterises on the thread
+// that draws. Unless the player set it, llvmpipe gets none; drivers for a
+// GPU do not read the variable.
+constexpr const char* cpuRasteriserThreads = "0";
+
+void fewCpuRasteriserThreads() { SDL_setenv("LP_NUM_THREADS", cpuRasteriserThreads, 0); }
+
 }  // namespace
 
 SDL_Renderer* createGameRenderer(SDL_Window* window, Uint32 flags, bool softwareFallback)
@@ -146,6 +157,7 @@ SDL_Renderer* createGameRenderer(SDL_Window* window, Uint32 flags, bool software
         SDL_Log("Renderer: the software renderer failed (%s)", SDL_GetError());
     }
 
+    fewCpuRasteriserThreads();
     SDL_Renderer* first = SDL_CreateRenderer(window, -1, flags);
     if (!first) {
         if (!softwareFallback)

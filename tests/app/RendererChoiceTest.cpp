@@ -104,6 +104,18 @@ int threadCount()
     return static_cast<int>(std::distance(begin(tasks), end(tasks)));
 }
 
+// Threads of this process whose name starts with `prefix`.
+int threadsNamed(const std::string& prefix)
+{
+    int n = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        n += name.starts_with(prefix) ? 1 : 0;
+    }
+    return n;
+}
+
 // Whether any part of an OpenGL implementation is mapped into the process:
 // the GL and EGL libraries, a Mesa driver, libLLVM.
 bool openGlLoaded()
@@ -204,7 +216,8 @@ TEST(RendererChoiceUnderX11, ANamedRendererIsUsedAsAsked)
 
 // OpenGL's threads belong to the renderer's display: the shutdown ends
 // them, so none is left when the process exits (where LeakSanitizer stops
-// and reads every thread).
+// and reads every thread). While it runs on the CPU, the rasteriser draws
+// on the thread that draws, with no threads of its own, not one per core.
 TEST(RendererChoiceOffscreen, ANamedOpenGlRendererLeavesNoThreadAfterShutdown)
 {
     const int before = threadCount();
@@ -218,6 +231,9 @@ TEST(RendererChoiceOffscreen, ANamedOpenGlRendererLeavesNoThreadAfterShutdown)
     SDL_RendererInfo info{};
     ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0) << SDL_GetError();
     EXPECT_STREQ(info.name, "opengl");
+    if (rasterisesOnTheCpu(currentGlRenderer(window))) {
+        EXPECT_EQ(threadsNamed("llvmpipe"), 0);
+    }
     appfixture::stop();
     // A thread already joined may still be listed for a moment while the
     // kernel finishes its exit.
