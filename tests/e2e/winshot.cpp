@@ -79,9 +79,10 @@ int grab(const char* window, const char* file)
     }
     const int rs = shiftOf(image->red_mask), gs = shiftOf(image->green_mask),
               bs = shiftOf(image->blue_mask);
-    const std::string header = "P6\n" + std::to_string(image->width) + " " +
-                               std::to_string(image->height) + "\n255\n";
-    std::string out(header.size() + static_cast<std::size_t>(image->width * image->height * 3), '\0');
+    const std::string header =
+        "P6\n" + std::to_string(image->width) + " " + std::to_string(image->height) + "\n255\n";
+    std::string out(header.size() + static_cast<std::size_t>(image->width * image->height * 3),
+                    '\0');
     std::copy(header.begin(), header.end(), out.begin());
     std::size_t next = header.size();
     const bool plain = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
@@ -129,7 +130,10 @@ Rect clipped(const Picture& p, Rect r)
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-Rect rectOf(char** argv) { return {number(argv[0]), number(argv[1]), number(argv[2]), number(argv[3])}; }
+Rect rectOf(char** argv)
+{
+    return {number(argv[0]), number(argv[1]), number(argv[2]), number(argv[3])};
+}
 
 const std::uint8_t* at(const Picture& p, int x, int y)
 {
