@@ -18,7 +18,9 @@ start_game
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game" | head -n 1)
 if [ -z "$window" ]; then
     cat "$work/err" >&2
-    kill -0 "$game" 2> /dev/null && echo "the game runs, display $DISPLAY" >&2
+    kill -0 "$game" 2> /dev/null && echo "the game runs, display $DISPLAY, waiting in $(cat /proc/"$game"/wchan 2> /dev/null)" >&2
+    kill -0 "$wm" 2> /dev/null && echo "openbox runs" >&2
+    cat "$work/openbox" >&2
     xdotool search --pid "$game" 2> /dev/null | while read -r w; do xwininfo -id "$w" | grep -E 'Map State|Width|Height'; done >&2
     xwininfo -root -tree | head -30 >&2
     fail "no window appeared"
