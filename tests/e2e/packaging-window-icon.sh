@@ -5,7 +5,7 @@
 set -euo pipefail
 if [ -z "${PELMO_ICON_DISPLAY:-}" ]; then
   export PELMO_ICON_DISPLAY=1
-  exec xvfb-run -a -s "-screen 0 1920x1600x24 -noreset" "$0" "$@"
+  exec "$(dirname "$0")/own_display.sh" "-screen 0 1920x1600x24 -noreset" "$0" "$@"
 fi
 pelmo=$1
 export SDL_AUDIODRIVER=dummy

@@ -21,7 +21,7 @@ foreach(test actions win keyboard finish glide hints:1 hints:3 panels wayback)
     string(APPEND server " -ardelay 60000")
   endif()
   add_test(NAME play.${name}
-           COMMAND xvfb-run -a -s "${server}"
+           COMMAND ${CMAKE_CURRENT_LIST_DIR}/own_display.sh "${server}"
                    ${CMAKE_CURRENT_LIST_DIR}/play_${script}.sh
                    $<TARGET_FILE:pelmo> $<TARGET_FILE:dealinfo> ${words})
   set_tests_properties(play.${name} PROPERTIES TIMEOUT 300)

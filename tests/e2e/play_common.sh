@@ -1,5 +1,5 @@
 # Shared by the play_*.sh scripts: start the game on a faked clock inside the
-# X server that xvfb-run gave us, press like a player with xdotool, and read
+# X server of its own (own_display.sh), press like a player with xdotool, and read
 # pixels of the window back from screenshots (winshot, built beside
 # dealinfo). Positions are board units; the window opens at 760 x 650, where
 # one pixel is one unit.

@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # Re-runs the calling script under an X server of its own unless inside one.
 with_own_display() {
     if [ -z "${RELIABILITY_XVFB:-}" ]; then
-        RELIABILITY_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1600x24 -noreset" bash "$0" "$@"
+        RELIABILITY_XVFB=1 exec "$(dirname "$0")/own_display.sh" "-screen 0 1920x1600x24 -noreset" bash "$0" "$@"
     fi
 }
 

@@ -5,7 +5,7 @@ pelmo=${1:?usage: $0 path/to/pelmo}
 # Re-runs the calling script under its own Xvfb unless it is already inside.
 with_own_display() {
     if [ -z "${PELMO_E2E_XVFB:-}" ]; then
-        PELMO_E2E_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1600x24 -noreset" bash "$0" "$@"
+        PELMO_E2E_XVFB=1 exec "$(dirname "$0")/own_display.sh" "-screen 0 1920x1600x24 -noreset" bash "$0" "$@"
     fi
 }
 
