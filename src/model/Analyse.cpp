@@ -19,13 +19,19 @@
 //  - A run moved off a face-up card is made only when that card goes up
 //    next; a column emptied and, with one card per draw, a talon card put on
 //    a column only when the next move can use them (see generate).
+//  - A move made only for its use (a card taken down from a foundation, a
+//    column emptied, with one card per draw a talon card put on a column) is
+//    one step with that use: the position between is not kept (see
+//    waitsForUse).
 //  - Lines found are rid of detours before they are given out (shorten),
 //    and made to read like a person's (prefer).
 //  - A relaxed look ahead recognises many lost positions at once.
-// Every position searched is kept with its exact key. The search runs in
-// passes with growing work limits and varied move orders (a bad early choice
-// costs a pass, not the whole search); what a pass proves lost stays proved,
-// and a pass that runs to its end is a complete search of what remains.
+// Every position searched is kept with its exact key, but for those between
+// a move made only for its use and that use (see waitsForUse). The search
+// runs in passes with growing work limits and varied move orders (a bad early
+// choice costs a pass, not the whole search); what a pass proves lost stays
+// proved, and a pass that runs to its end is a complete search of what
+// remains.
 // Positions proven lost may be kept for the next analysis of the same game
 // (LostPositions); their keys are exact across the analyses of one game.
 #include <algorithm>
@@ -270,19 +276,143 @@ bool mayBlock(const Move& m)
            (m.kind == Kind::columnToColumn && (m.index == 0 || m.index == m.oldHidden));
 }
 
+// Moves made only for what a later move does with them: a card taken down
+// from a foundation onto a column (a card goes onto it, or the next lower
+// card of its suit follows it down), a column emptied (a king goes in) and,
+// with one card per draw, a talon card put on a column (a card goes onto
+// it). Such a move changes nothing that another move needs but for that use:
+// the card it put down only covers its column's top and is covered by
+// nothing before its use; the foundation it lowered matters to no move but
+// the next lower card's coming down (the next higher card cannot go up while
+// its predecessor lies on a column); an emptied column takes only a king,
+// and the run moved out of it could as well have stayed (cards go onto its
+// end wherever it lies, and it moves on from its old place as from the new);
+// and with one card per draw every other talon card stays in reach. So in a
+// winning play the move can wait until just before its first use: a run that
+// carried the card put down along goes without it, and the card then goes
+// onto the run's end where it lies; if that card moves on or goes up before
+// any use, one move from its old place does it, or both moves go; the
+// positions after the use are the same. In a shortest win every such move is
+// therefore followed at once by its use, or by another such move where one
+// move uses both. A move takes one card (with what lies on it) to one place,
+// so it uses at most two: the place, a card put down or an empty column, and
+// when it is itself a card coming down from a foundation, the card that lay
+// above it there. The only shared use is thus the next lower card of a card
+// taken down from a foundation coming down onto a card that a second such
+// move, from the talon or a foundation, put down for it; the two moves are
+// independent, so the foundation card comes first, the other next and the
+// lower card at once after it. (Uses that are such moves themselves, a king
+// from a foundation into an emptied column, say, are followed by their own
+// use in turn.) With more cards per draw a talon card taken out changes what
+// later draws show, so that move is a position of its own.
+bool waitsForUse(const Move& m, bool talonWaits)
+{
+    return m.kind == Kind::foundationToColumn || (m.kind == Kind::columnToColumn && m.index == 0) ||
+           (m.kind == Kind::talonToColumn && talonWaits);
+}
+
 // What the last move allows next. A card that moved just now, with no card
 // going up after it, is not moved again anywhere it could have gone in that
 // same move instead: the destination has not changed since, so one move
 // reaches the same position, and a shortest winning play never takes two.
 // Only the way back onto its old column stays open, when the card it left
-// has been turned since (anything else back is a plain undo).
+// has been turned since (anything else back is a plain undo). After a move
+// that waits for its use (see waitsForUse), only what uses it, or the second
+// such move it may share its use with, comes next.
 struct Recent {
     int card = -1;
     int turnedColumn = -1;
+    // cardOnto: a card onto the one put down; lowerOnto: the card that
+    // follows a foundation card down, onto the one put down for it; king: a
+    // king into an empty column.
+    enum class Owes : std::uint8_t { nothing, cardOnto, lowerOnto, king };
+    Owes owes = Owes::nothing;
+    int onto = -1;   // cardOnto: the column the card was put on
+    int lower = -1;  // the card that may follow a foundation card down
+    bool talonWaits = false;
+
+    // Whether `m` pays by putting down a card that the lower card may come
+    // down onto: a move that shares its use with the one owing.
+    bool sharesUse(const Move& m) const
+    {
+        return owes == Owes::cardOnto && lower >= 0 && !(m.toColumn() && m.to == onto) &&
+               m.kind != Kind::columnToColumn && waitsForUse(m, talonWaits) &&
+               (cardMasks.parents[static_cast<std::size_t>(lower)] & cardBit(m.card)) != 0;
+    }
+
+    // What `m`, a move that waits for its use, owes, made where this was
+    // owed.
+    Recent owedBy(const Move& m, bool talonWaitsNow) const
+    {
+        Recent r;
+        r.card = m.card;
+        r.talonWaits = talonWaitsNow;
+        if (sharesUse(m)) {
+            r.owes = Owes::lowerOnto;
+            r.onto = m.to;
+            r.lower = lower;
+        } else if (m.kind == Kind::columnToColumn) {
+            r.owes = Owes::king;
+        } else {
+            r.owes = Owes::cardOnto;
+            r.onto = m.to;
+            if (m.kind == Kind::foundationToColumn && rankOf(m.card) > 1)
+                r.lower = m.card - 1;
+        }
+        return r;
+    }
+
+    bool pays(const Move& m) const
+    {
+        switch (owes) {
+        case Owes::nothing:
+            return true;
+        case Owes::cardOnto:
+            // A card onto the one put down, the lower card coming down, or
+            // a card put down for the lower card to come onto.
+            return (m.toColumn() && m.to == onto) ||
+                   (m.kind == Kind::foundationToColumn && m.card == lower && lower >= 0) ||
+                   sharesUse(m);
+        case Owes::lowerOnto:
+            return m.kind == Kind::foundationToColumn && m.card == lower && m.to == onto;
+        case Owes::king:
+            return m.toColumn() && rankOf(m.card) == kingRank;
+        }
+        return true;
+    }
 
     bool allows(const Move& m) const
     {
-        return m.card != card || (m.toColumn() && m.to == turnedColumn);
+        return (m.card != card || (m.toColumn() && m.to == turnedColumn)) && pays(m);
+    }
+
+    // The cards whose moves may pay what is owed (all when nothing is): the
+    // cards that go onto `top`, the one just put down, and the lower card and
+    // those that take it; or the kings.
+    std::uint64_t payers(int top) const
+    {
+        switch (owes) {
+        case Owes::nothing:
+            break;
+        case Owes::cardOnto: {
+            std::uint64_t cards = 0;
+            if (rankOf(top) > 1)
+                for (int s : oppositeSuits(suitOf(top)))
+                    cards |= cardBit(cardId(s, rankOf(top) - 1));
+            if (lower >= 0)
+                cards |= cardBit(lower) | cardMasks.parents[static_cast<std::size_t>(lower)];
+            return cards;
+        }
+        case Owes::lowerOnto:
+            return cardBit(lower);
+        case Owes::king: {
+            std::uint64_t kings = 0;
+            for (int s = 0; s < suitCount; ++s)
+                kings |= cardBit(cardId(s, kingRank));
+            return kings;
+        }
+        }
+        return ~std::uint64_t{0};
     }
 };
 
@@ -359,6 +489,28 @@ public:
                 collectLine();
                 return Verdict::winnable;
             }
+            // A move that waits for its use (see waitsForUse) makes no
+            // position of its own: with what it allows next it counts as a
+            // move of the position before it, which everything reached from
+            // here is reached from (its candidates are searched as the
+            // parent's, and nothing here is done before the parent is).
+            if (quiet && waitsForUse(move, talonWaits())) {
+                const Frame& parent = frames_.back();
+                const Recent owed = parent.owed.owedBy(move, talonWaits());
+                Frame child;
+                child.move = move;
+                child.autoBegin = autoBegin;
+                child.autoEnd = static_cast<std::uint32_t>(autos_.size());
+                child.movesBegin = child.next = static_cast<std::uint32_t>(moves_.size());
+                child.entry = PositionTable::none;
+                child.order = parent.order;
+                child.low = parent.order;
+                child.blocks = parent.blocks || mayBlock(move);
+                child.owed = owed;
+                frames_.push_back(child);
+                frames_.back().movesEnd = generate(owed);
+                continue;
+            }
             const PositionKey key = keyOf(board_);
             const auto found = table_.insert(key, budget_.positions);
             if (found.entry == PositionTable::none) {
@@ -370,7 +522,8 @@ public:
                 takeBack(move, autoBegin);
                 continue;
             }
-            if (found.added && ((mayBlock(move) && hopeless(board_)) || provenBefore(key))) {
+            if (found.added && (((mayBlock(move) || frames_.back().blocks) && hopeless(board_)) ||
+                                provenBefore(key))) {
                 table_.state(found.entry) = deadState;
                 takeBack(move, autoBegin);
                 continue;
@@ -439,7 +592,14 @@ private:
         std::uint64_t entry = 0;  // in the table
         std::uint32_t order = 0;  // in which this pass entered it
         std::uint32_t low = 0;    // the earliest position still open that it reaches
+        // A frame of a move that waits for its use (entry `none`): whether
+        // it or the ones before it since the last position kept may leave the
+        // position lost (see mayBlock).
+        bool blocks = false;
+        Recent owed;  // what such a frame owes (kept positions: nothing)
     };
+
+    bool talonWaits() const { return board_.drawCount == 1 && !limited(); }
 
     bool dead(std::uint64_t entry) const { return table_.state(entry) == deadState; }
     bool limited() const { return turnoverLimit_ >= 0; }
@@ -492,7 +652,7 @@ private:
     void retreat()
     {
         const Frame frame = frames_.back();
-        if (frame.low == frame.order) {
+        if (frame.entry != PositionTable::none && frame.low == frame.order) {
             // The start itself is always worth keeping: it may be asked again.
             const std::uint32_t work =
                 frames_.size() == 1 ? ~std::uint32_t{0} : nextOrder_ - frame.order;
@@ -705,10 +865,14 @@ private:
             return t;
         };
 
+        const std::uint64_t mayPay =
+            recent.payers(recent.onto >= 0 ? board_.column(recent.onto).top() : 0);
         for (int c = 0; c < columnCount; ++c) {
             const Column& column = board_.column(c);
             for (int i = column.hidden; i < column.size; ++i) {
                 const int card = column.at(i);
+                if ((mayPay & cardBit(card)) == 0)
+                    continue;
                 unsigned to = targets(card) & ~(1u << c);
                 // A king already at the bottom of its column stays there: on
                 // an empty column it would only change places.
@@ -753,6 +917,8 @@ private:
             if (limited() && r.turns != 0 && board_.turnovers >= turnoverLimit_)
                 continue;
             const int card = board_.talon[static_cast<std::size_t>(r.waste - 1)];
+            if ((mayPay & cardBit(card)) == 0)
+                continue;
             if (board_.goesUp(card)) {
                 Move m;
                 m.kind = Kind::talonToFoundation;
@@ -785,6 +951,8 @@ private:
             if (rank == 0 || neverNeeded(board_.foundation, s, rank))
                 continue;
             const int card = cardId(s, rank);
+            if ((mayPay & cardBit(card)) == 0)
+                continue;
             for (unsigned to = targets(card); to != 0; to &= to - 1) {
                 Move m;
                 m.kind = Kind::foundationToColumn;

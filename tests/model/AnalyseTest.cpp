@@ -109,14 +109,15 @@ Game laidOut(const std::string& names, int drawCount)
     return game;
 }
 
-// A deal that neither finds a win nor runs out within the default budget:
-// it keeps the search busy for many seconds.
+// A deal that neither finds a win nor runs out within the default budget
+// (it is lost, but the proof takes some 7.6 million positions): it keeps the
+// search busy for many seconds.
 Game hardDeal()
 {
-    return laidOut("D2 D3 C6 C13 D12 S3 S9 H4 C2 S13 H3 H13 D8 D13 S4 C8 C4 C7 C9 D9 H2 D7 S8 "
-                   "C1 H10 D4 H1 D11 H9 S12 H5 D10 H11 S1 C12 S5 C11 S6 H6 C10 H7 S2 H8 D6 D5 "
-                   "D1 H12 S11 C3 S10 S7 C5",
-                   1);
+    return laidOut("D8 S4 H2 H6 H11 D6 S6 D12 H3 S1 S9 C5 H9 H5 C2 D2 S8 D9 D13 C8 C1 C12 C6 "
+                   "C9 C4 H1 D5 S5 S12 D7 D11 S11 S3 D1 C13 S13 H12 H8 C11 D10 C7 D4 H13 H7 "
+                   "H10 C3 S2 C10 S10 D3 S7 H4",
+                   3);
 }
 
 // The cards of each suit up to its height go up, one foundation per suit.
@@ -230,6 +231,32 @@ std::vector<Built> builtPositions()
         cases.push_back({"a stock that shows the same cards for ever", g, Verdict::lost});
         g.drawCount = 1;
         cases.push_back({"the same stock drawn one by one", g, Verdict::winnable});
+    }
+
+    // Hearts up to the queen, the ten of clubs face up on the nine, which
+    // lies face down on the jacks of diamonds and clubs. Only a red jack
+    // takes the ten, and only the jack of hearts can get there: after the
+    // queen of hearts has come down onto the king of clubs, onto the queen
+    // of clubs. That queen lies on a column, or waits in the stock; drawing
+    // one card at a time it must first be put on the king of diamonds, for
+    // the jack to come onto.
+    {
+        Game g;
+        putUp(g, {13, 12, 10, 8});
+        g.state.piles[sol::firstColumn] = {down(clubs, 11), down(diamonds, 11), down(clubs, 9),
+                                           up(clubs, 10)};
+        g.state.piles[sol::firstColumn + 1] = {up(clubs, 13)};
+        g.state.piles[sol::firstColumn + 2] = {up(clubs, 12)};
+        restToStock(g);
+        for (int drawCount : {1, 3}) {
+            g.drawCount = drawCount;
+            cases.push_back({"a jack that follows its queen down", g, Verdict::winnable});
+        }
+        g.state.piles[sol::firstColumn + 2] = {up(diamonds, 13)};
+        g.state.piles[sol::stock].clear();
+        restToStock(g);
+        g.drawCount = 1;
+        cases.push_back({"the jack's queen put down from the stock", g, Verdict::winnable});
     }
 
     // Cards missing from the table: never 52 on the foundations.
