@@ -7,6 +7,7 @@
 #   ./build.sh sanitize              build and test with ASan + UBSan
 #   ./build.sh atlas                 regenerate the card atlas and the sounds
 #   ./build.sh format [--fix]        check the house style (or apply it)
+#   ./build.sh windows [test]        cross-build pelmo.exe and its zip (and test them under Wine)
 #
 # Safe to run again: packages already present are not touched, and the build
 # folders are reused.
@@ -21,9 +22,15 @@ PACKAGES=(
   desktop-file-utils appstream groff-base man-db dpkg-dev file git
 )
 
+# What `windows` needs besides: Debian's MinGW-w64 on POSIX threads and Wine.
+WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+  binutils-mingw-w64-x86-64 wine64 dpkg-dev
+)
+
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -32,6 +39,23 @@ install_missing() {
   echo "Installing: ${missing[*]}"
   "${sudo[@]}" apt-get update
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# apt-get source needs the source entries of the archives the packages come
+# from: the same archives, suites and components, of type deb-src.
+add_source_entries() {
+  apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Version:' && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Adding Debian's source entries"
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+      "${sudo[@]}" tee /etc/apt/sources.list.d/pelmo-deb-src.sources >/dev/null
+  else
+    sed -n 's/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list |
+      "${sudo[@]}" tee /etc/apt/sources.list.d/pelmo-deb-src.list >/dev/null
+  fi
+  "${sudo[@]}" apt-get update
 }
 
 configure_and_build() {  # folder, extra cmake arguments...
@@ -92,8 +116,26 @@ case "$command" in
       clang-format --dry-run --Werror "${sources[@]}"
     fi
     ;;
+  windows)
+    # pelmo.exe and build-windows/pelmo-<version>-windows-x86_64.zip; the
+    # libraries it links are built once per build folder from Debian's sources.
+    install_missing "${WINDOWS_PACKAGES[@]}"
+    add_source_entries
+    cmake/windows/dependencies.sh build-windows
+    configure_and_build build-windows -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/windows/mingw-w64-x86_64.cmake" \
+      -DPELMO_WINDOWS_PREFIX="$PWD/build-windows/deps/prefix"
+    (cd build-windows && cpack >/dev/null)
+    ls build-windows/pelmo-*-windows-x86_64.zip
+    if [ "${1:-}" = test ]; then
+      # The window test reads screenshots with the Linux build's winshot.
+      cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+      cmake --build build --target winshot
+      tests/windows/run.sh build-windows --output-on-failure -j "$jobs"
+    fi
+    ;;
   *)
-    echo "usage: $0 run|test|sanitize|bench|atlas|format" >&2
+    echo "usage: $0 run|test|sanitize|bench|atlas|format|windows [test]" >&2
     exit 2
     ;;
 esac

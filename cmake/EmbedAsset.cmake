@@ -11,6 +11,21 @@
 function(embed_asset target file symbol)
   get_filename_component(path "${file}" ABSOLUTE)
   set(asm "${CMAKE_CURRENT_BINARY_DIR}/embed_${symbol}.S")
+  if(WIN32)
+    # PE/COFF knows neither symbol types and sizes nor the stack note.
+    file(WRITE "${asm}.in"
+"    .section .rdata$${symbol},\"dr\"
+    .global ${symbol}
+    .balign 16
+${symbol}:
+    .incbin \"${path}\"
+${symbol}_end:
+    .global ${symbol}_size
+    .balign 4
+${symbol}_size:
+    .long ${symbol}_end - ${symbol}
+")
+  else()
   file(WRITE "${asm}.in"
 "    .section .rodata.${symbol},\"a\",@progbits
     .global ${symbol}
@@ -28,6 +43,7 @@ ${symbol}_size:
     .size ${symbol}_size, 4
     .section .note.GNU-stack,\"\",@progbits
 ")
+  endif()
   configure_file("${asm}.in" "${asm}" COPYONLY)
   set_source_files_properties("${asm}" PROPERTIES OBJECT_DEPENDS "${path}")
   target_sources(${target} PRIVATE "${asm}")

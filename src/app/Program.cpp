@@ -6,7 +6,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -26,6 +25,7 @@
 #include "SelfTest.h"
 #include "WindowFit.h"
 #include "WindowIcon.h"
+#include "platform/Signals.h"
 
 namespace {
 
@@ -49,29 +49,6 @@ bool createRenderer(const StartOptions& options)
     // From here on mouse positions arrive in board units.
     SDL_RenderSetLogicalSize(renderer, W, H);
     return true;
-}
-
-// A reader that has gone makes a write fail with EPIPE, as a full disk does,
-// instead of ending the program by SIGPIPE: the failure is then reported
-// through the exit code like any other output that cannot be written.
-void reportBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
-
-// SDL turns SIGINT and SIGTERM into a quit event, and so into the normal
-// shutdown and exit code 0. A hang-up (the terminal or the session went
-// away) is passed on as SIGTERM to the same thread, so it ends the game the
-// same way in every phase, and the wait that it interrupts sees SDL's quit
-// at once. A hang-up that the parent ignores (nohup) stays ignored, as SDL
-// leaves an ignored SIGTERM alone.
-void endOnHangUp()
-{
-    struct sigaction current {};
-    if (sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
-        return;
-    struct sigaction hangUp {};
-    hangUp.sa_handler = [](int) { raise(SIGTERM); };
-    hangUp.sa_flags = SA_RESTART;
-    sigemptyset(&hangUp.sa_mask);
-    sigaction(SIGHUP, &hangUp, nullptr);
 }
 
 // Window-sized buffers (the window's surface, the drivers' back buffers) are
@@ -197,8 +174,7 @@ bool displayMissing(const char* current, const char* requested)
 
 int runProgram(int argc, char** argv)
 {
-    reportBrokenPipes();
-    endOnHangUp();
+    handleSignals();
     giveLargeBlocksBack();
     const CommandLine options = parseCommandLine(argc, argv);
     if (options.version)

@@ -6,15 +6,15 @@
 // read from the context SDL leaves current, confirms it.
 #include "RendererChoice.h"
 
+#include "platform/RendererMachine.h"
+
 #include <SDL.h>
 #include <SDL_opengl.h>
-#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
@@ -77,32 +77,6 @@ std::string currentGlRenderer(SDL_Window* window)
 
 namespace {
 
-bool gpuDevicePresent()
-{
-    std::error_code error;  // no /dev/dri at all: no render node
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
-        if (entry.path().filename().string().starts_with("renderD"))
-            return true;
-    return std::filesystem::exists("/dev/nvidiactl", error);
-}
-
-// Asks the X server of `window` for the extensions through which clients
-// render on its GPU. Where the window is not on X, nothing is known against
-// direct rendering.
-bool serverRendersDirectly(SDL_Window* window)
-{
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return true;
-    for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
-        int opcode = 0, event = 0, error = 0;
-        if (XQueryExtension(info.info.x11.display, extension, &opcode, &event, &error))
-            return true;
-    }
-    return false;
-}
-
 bool isOpenGl(const char* name) { return name && SDL_strncasecmp(name, "opengl", 6) == 0; }
 
 RendererFacts readFacts(SDL_Window* window, Uint32 flags)
@@ -125,17 +99,6 @@ SDL_Renderer* createSoftwareRenderer(SDL_Window* window)
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
-// Where OpenGL does run on the CPU (named, or where a GPU was expected),
-// Mesa's llvmpipe starts a rasteriser thread per core; for one board of
-// this size they spend more time waking one another than drawing. A card
-// dragged in circles cost 47 % of a core with 15 of them, 13 % with 4,
-// 10 % with 2 and 6 % with none, where llvmpipe rasterises on the thread
-// that draws. Unless the player set it, llvmpipe gets none; drivers for a
-// GPU do not read the variable.
-constexpr const char* cpuRasteriserThreads = "0";
-
-void fewCpuRasteriserThreads() { SDL_setenv("LP_NUM_THREADS", cpuRasteriserThreads, 0); }
-
 }  // namespace
 
 SDL_Renderer* createGameRenderer(SDL_Window* window, Uint32 flags, bool softwareFallback)
@@ -157,6 +120,8 @@ SDL_Renderer* createGameRenderer(SDL_Window* window, Uint32 flags, bool software
         SDL_Log("Renderer: the software renderer failed (%s)", SDL_GetError());
     }
 
+    // Where OpenGL does run on the CPU (named, or where a GPU was expected),
+    // llvmpipe's threads would cost more than they draw.
     fewCpuRasteriserThreads();
     SDL_Renderer* first = SDL_CreateRenderer(window, -1, flags);
     if (!first) {

@@ -5,13 +5,13 @@
 // pages read as zeros, and only the pages touched count as resident.
 #pragma once
 
-#include <sys/mman.h>
-
 #include <cstddef>
 #include <cstring>
 #include <new>
 #include <type_traits>
 #include <utility>
+
+#include "platform/Pages.h"
 
 namespace sol {
 
@@ -26,9 +26,8 @@ public:
     {
         if (count == 0)
             return;
-        void* p =
-            mmap(nullptr, bytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (p == MAP_FAILED)
+        void* p = mapPages(bytes());
+        if (p == nullptr)
             throw std::bad_alloc();
         data_ = static_cast<T*>(p);
     }
@@ -59,7 +58,7 @@ private:
     void release()
     {
         if (data_ != nullptr)
-            munmap(data_, bytes());
+            unmapPages(data_, bytes());
         data_ = nullptr;
         count_ = 0;
     }
