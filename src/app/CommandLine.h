@@ -1,12 +1,13 @@
 // The command line: --testmode, --log PATH, --demo-speed VALUE, --version.
 #pragma once
 
+#include <optional>
 #include <string>
 
 struct CommandLine {
     bool test = false;
-    std::string logPath;
-    bool version = false;  // --version seen: print and stop
+    std::optional<std::string> logPath;  // --log PATH, even an empty one; none: no result file
+    bool version = false;                // --version seen: print and stop
 };
 
 CommandLine parseCommandLine(int argc, char** argv);

@@ -31,7 +31,7 @@ bool replaySolution()
 
 }  // namespace
 
-int runSelfTest(const std::string& logPath)
+int runSelfTest(const std::optional<std::string>& logPath)
 {
     int result = 0;
     for (int drawCount : testDrawCounts) {
@@ -46,7 +46,9 @@ int runSelfTest(const std::string& logPath)
 
     const std::string message = result != 0 ? "Test mode: failed" : "Test mode: passed";
     SDL_Log("%s", message.c_str());
-    if (!logPath.empty() && !writeDeploymentLog(logPath, "Pelmo " + message + "\n"))
+    // An empty path names no file that could be written: the result did not
+    // get where it was asked to go, which fails the run like any other.
+    if (logPath && !writeDeploymentLog(*logPath, "Pelmo " + message + "\n"))
         result = 1;
     return result;
 }

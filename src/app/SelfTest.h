@@ -3,9 +3,11 @@
 // with --log, into a file.
 #pragma once
 
+#include <optional>
 #include <string>
 
-// Runs the test games and returns the exit code (0 passed, 1 failed).
-int runSelfTest(const std::string& logPath);
+// Runs the test games and returns the exit code (0 passed, 1 failed, also
+// when a result file was named and cannot be written, an empty name too).
+int runSelfTest(const std::optional<std::string>& logPath);
 
 bool writeDeploymentLog(const std::string& path, const std::string& text);

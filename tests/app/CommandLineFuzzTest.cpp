@@ -101,7 +101,7 @@ TEST(CommandLineFuzz, RandomListsFollowTheOptionTable)
         }
         versions += want.version;
         tests += !want.version && want.test;
-        logs += !want.version && !want.logPath.empty();
+        logs += !want.version && want.logPath.has_value();
     }
     // The mix must reach every outcome often, or it tests little.
     EXPECT_GT(versions, 400);

@@ -1,6 +1,7 @@
 // The command line: which options are recognised and what their values swallow.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,29 +22,35 @@ CommandLine parse(std::vector<std::string> arguments)
 struct Case {
     std::vector<std::string> arguments;
     bool test;
-    std::string logPath;
+    std::optional<std::string> logPath;  // none: no --log with a value
     bool version;
 };
 
 TEST(CommandLine, Table)
 {
     const Case cases[] = {
-        {{}, false, "", false},
-        {{"--testmode"}, true, "", false},
+        {{}, false, std::nullopt, false},
+        {{"--testmode"}, true, std::nullopt, false},
         {{"--testmode", "--log", "out.txt"}, true, "out.txt", false},
         {{"--log", "out.txt"}, false, "out.txt", false},  // accepted, used only by the test
-        {{"--version"}, false, "", true},
-        {{"--testmode", "--version"}, true, "", true},                 // wherever it stands
-        {{"--version", "--testmode", "--log", "x"}, false, "", true},  // nothing after it counts
-        {{"--log", "--version"}, false, "--version", false},           // taken as the value
-        {{"--demo-speed", "--version"}, false, "", false},
-        {{"--demo-speed", "--testmode"}, false, "", false},  // skipped as the value
-        {{"--demo-speed", "5", "--testmode"}, true, "", false},
-        {{"--testmode", "--log"}, true, "", false},  // last: ignored
-        {{"--testmode", "--demo-speed"}, true, "", false},
+        {{"--version"}, false, std::nullopt, true},
+        {{"--testmode", "--version"}, true, std::nullopt, true},  // wherever it stands
+        {{"--version", "--testmode", "--log", "x"},
+         false,
+         std::nullopt,
+         true},                                               // nothing after it counts
+        {{"--log", "--version"}, false, "--version", false},  // taken as the value
+        {{"--demo-speed", "--version"}, false, std::nullopt, false},
+        {{"--demo-speed", "--testmode"}, false, std::nullopt, false},  // skipped as the value
+        {{"--demo-speed", "5", "--testmode"}, true, std::nullopt, false},
+        {{"--testmode", "--log"}, true, std::nullopt, false},  // last: ignored
+        {{"--testmode", "--demo-speed"}, true, std::nullopt, false},
         {{"--testmode", "--log", "a", "--log", "b"}, true, "b", false},  // the later wins
-        {{"--TESTMODE", "--Version", "-v", "--log=x", "--testmode=1", "x"}, false, "", false},
-        {{"--log", ""}, false, "", false},
+        {{"--TESTMODE", "--Version", "-v", "--log=x", "--testmode=1", "x"},
+         false,
+         std::nullopt,
+         false},
+        {{"--log", ""}, false, "", false},  // an empty path is still a path
     };
     for (const Case& c : cases) {
         std::string joined;

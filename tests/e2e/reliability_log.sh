@@ -8,10 +8,11 @@ source "$(dirname "$0")/reliability_common.sh"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 # Unwritable result files, as root too: a folder, a path through a regular
-# file, and a device that takes no bytes (the failure shows only when the
-# file is closed). Each run still logs what the games gave, then exits 1.
+# file, an empty path, and a device that takes no bytes (the failure shows
+# only when the file is closed). Each run still logs what the games gave,
+# then exits 1.
 touch "$work/plain"
-targets=("$work" "$work/plain/result.txt")
+targets=("$work" "$work/plain/result.txt" "")
 [ -w /dev/full ] && targets+=(/dev/full)
 for target in "${targets[@]}"; do
     timeout 120 "$pelmo" --testmode --log "$target" > "$work/out" 2> "$work/err"

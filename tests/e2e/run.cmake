@@ -1,8 +1,8 @@
 # The real executable end to end: command line, output into a closed pipe,
-# start-up failures, the self-test with its result file, and an interactive
-# start ended by SIGTERM.
-foreach(script version version_full closed_pipe testmode_log log_missing_dir interactive no_audio
-               no_video)
+# standard streams closed at start, start-up failures, the self-test with its
+# result file, and an interactive start ended by SIGTERM.
+foreach(script version version_full closed_pipe closed_streams testmode_log log_missing_dir
+               interactive no_audio no_video)
   add_test(NAME run.${script}
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/run_${script}.sh $<TARGET_FILE:pelmo>)
   set_tests_properties(run.${script} PROPERTIES TIMEOUT 240)
