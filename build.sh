@@ -25,7 +25,7 @@ PACKAGES=(
 # What `windows` needs besides: Debian's MinGW-w64 on POSIX threads and Wine.
 WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-  binutils-mingw-w64-x86-64 wine64 dpkg-dev
+  binutils-mingw-w64-x86-64 wine64 dpkg-dev zip
 )
 
 install_missing() {

@@ -768,6 +768,9 @@ TEST(Analyse, MemoryComesBackAfterASearch)
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizer's allocator keeps freed memory on purpose";
 #endif
+#ifdef _WIN32
+    GTEST_SKIP() << "the resident size is read from Linux's /proc";
+#endif
     const Game game = hardDeal();
     sol::analyse(game, Budget{1000});  // the code's own first-use costs
     const long before = residentKiB();
