@@ -18,6 +18,9 @@ set(PELMO_ENTRY_LIBRARIES SDL2::SDL2main)
 # the same bytes.
 add_link_options(-static -Wl,--no-insert-timestamp)
 
+# The zip holds pelmo.exe at its top, beside the README.
+set(CMAKE_INSTALL_BINDIR .)
+
 # The version of `pelmo --version`, for the executable's version resource.
 file(STRINGS ${PROJECT_SOURCE_DIR}/src/app/CommandLine.h versionLine
      REGEX "versionText = \"[^\"]+\"")
