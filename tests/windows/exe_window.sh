@@ -2,8 +2,9 @@
 # pelmo.exe's window under Wine, on the X server run.sh started, with a
 # window manager as on a desktop: it opens named as the game at 760 x 650,
 # shows the table with its cards, a press on the stock draws, F2 deals
-# anew, and closing the window ends the game with exit code 0. Checked in
-# screenshots that the Linux build's winshot takes.
+# anew, and closing the window ends the game with exit code 0, as Ctrl+C in
+# its console does. Checked in screenshots that the Linux build's winshot
+# takes.
 source "$(dirname "$0")/common.sh"
 [ -x "$winshot" ] || fail "no winshot at '$winshot' (build the Linux tree's target winshot)"
 
@@ -56,11 +57,22 @@ until_shot dealt 'waste_empty dealt' || fail "F2 left the drawn card on the wast
 [ "$("$winshot" differ "$work/start.ppm" "$work/dealt.ppm" 0 200 760 400)" -gt 0 ] ||
   fail "F2 dealt the same columns again"
 
+ends_with_zero() {  # WHAT: the game ends within 20 s, with exit code 0
+  for _ in $(seq 200); do kill -0 "$game" 2> /dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2> /dev/null && fail "the game still runs 20 s after $1"
+  wait "$game"
+  local code=$?
+  game=
+  expect_code 0 $code "$1"
+}
 wmctrl -i -c "$wid"
-for _ in $(seq 200); do kill -0 "$game" 2> /dev/null || break; sleep 0.1; done
-kill -0 "$game" 2> /dev/null && fail "the game still runs 20 s after its window was closed"
-wait "$game"
-code=$?
-game=
-expect_code 0 $code "closing the window"
+ends_with_zero "its window was closed"
+
+# Ctrl+C in the console it was started from: Wine hands the terminal's
+# SIGINT to the program as the console's Ctrl+C.
+"$wine" "$pelmo" > "$work/pelmo.log" 2>&1 &
+game=$!
+timeout 60 xdotool search --sync --name '^Pelmo - Solit' > /dev/null || fail "no second window"
+kill -INT "$game"
+ends_with_zero "Ctrl+C"
 echo ok
