@@ -48,6 +48,7 @@ void stopAdvice();
 
 // The texts, the longest first: the status bar keeps room for it.
 constexpr const char* lostText = "Nicht mehr lösbar (Rücktaste)";
+constexpr const char* previousGameText = "Vorheriges Spiel zurück";
 constexpr const char* noHintText = "Kein Tipp gefunden";
 constexpr const char* stillWinnableText = "Noch lösbar";
 constexpr const char* wonText = "Gewonnen";

@@ -21,14 +21,26 @@ namespace {
 
 unsigned focusGame = 0;  // the deal the focus was last used in
 
-// A new deal starts at the stock, as the first game does.
+// Where the focus was in the game a new deal replaced, for undo to bring
+// back with it.
+struct LeftFocus {
+    unsigned game = 0;
+    int pile = sol::stock;
+    int index = -1;
+};
+LeftFocus left;
+
+// A new deal starts at the stock, as the first game does; a game brought
+// back finds the focus where the player left it.
 void followDeal()
 {
     if (focusGame == gameNumber)
         return;
+    if (focusGame == replacedGame())
+        left = {focusGame, focusPile, focusIndex};
     focusGame = gameNumber;
-    focusPile = sol::stock;
-    focusIndex = -1;
+    focusPile = left.game == gameNumber ? left.pile : sol::stock;
+    focusIndex = left.game == gameNumber ? left.index : -1;
 }
 
 const sol::Pile& pile(int p) { return game.state.piles[static_cast<std::size_t>(p)]; }
