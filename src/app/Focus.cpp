@@ -11,6 +11,7 @@
 #include "Geometry.h"
 #include "Pointer.h"
 #include "ProgramState.h"
+#include "Selection.h"
 #include "WinAnimation.h"
 
 int focusPile = sol::stock;
@@ -123,6 +124,15 @@ void activateFocus()
         menu ? SDL_Point{gameMenuRight + 1, gameMenuBottom + 1} : centre(focusArea());
     down(at.x, at.y, 1);
     up(at.x, at.y);
+}
+
+void focusToFoundation()
+{
+    // As Enter: no card moves that the player cannot see framed.
+    if (revealFocus() || game.won() || focusPile == sol::stock)
+        return;
+    if (autoMoveCard(focusPile, focusedCard()))
+        clearSelection();
 }
 
 void hideFocus() { focusShown = false; }
