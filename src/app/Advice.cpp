@@ -319,7 +319,7 @@ std::string statusText(Uint32 now)
                 return watchWinnableText;
             if (answer->verdict == Verdict::lost)
                 return watchLostText;
-            return "";
+            return watchUnknownText;  // the search gave up: L is on all the same
         }
         if (slowSearch(now))
             return watchSearchingText;

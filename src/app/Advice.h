@@ -55,6 +55,7 @@ constexpr const char* wonText = "Gewonnen";
 constexpr const char* searchingText = "Suche…";
 constexpr const char* watchWinnableText = "lösbar";
 constexpr const char* watchLostText = "nicht mehr lösbar";
+constexpr const char* watchUnknownText = "lösbar?";  // the analysis could not tell
 constexpr const char* watchSearchingText = "…";
 // "Wieder lösbar: 1 Zug zurück", "Wieder lösbar: n Züge zurück"
 std::string backAgainText(int moves);
