@@ -43,6 +43,8 @@ constexpr Command commands[] = {
     {SDLK_DOWN, anyModifiers, focusShallower},
     {SDLK_RETURN, anyModifiers, activateFocus},
     {SDLK_KP_ENTER, anyModifiers, activateFocus},
+    // A moves a card, so it too acts only in sight: help and menu close first.
+    {SDLK_a, anyModifiers, focusToFoundation, nullptr, playHelp},
     {SDLK_BACKSPACE, anyModifiers, backToWinnable, nullptr, playHelp},
     {SDLK_l, anyModifiers, toggleWatch, nullptr, playHelp},
     {SDLK_UNKNOWN, anyModifiers, quit, "Beenden"},

@@ -75,7 +75,7 @@ constexpr std::array<const char*, 7> lines{
 constexpr std::array<const char*, helpKeyLines> keyLines{
     "H: Tipp zeigen, nochmal H: ausfuehren.   F: fertig spielen.",
     "L: noch loesbar? an/aus.   Ruecktaste: zurueck bis loesbar.",
-    "Strg+Y: wiederholen, was Strg+Z zuruecknahm.",
+    "Strg+Y: wiederholen, was Strg+Z zuruecknahm.   A: auf Ass-Stapel.",
     "Pfeiltasten: Stapel und Karte waehlen.   Eingabe: wie ein Klick.",
 };
 

@@ -584,7 +584,8 @@ TEST_F(Advice, TheFocusHidesWhileTheComputerPlaysAndANewDealPutsItOnTheStock)
 TEST(AdviceText, TheLongestMessageFitsBesideTheLongestLabel)
 {
     ASSERT_EQ(TTF_Init(), 0);
-    const std::string longest[] = {lostText, backAgainText(999), noHintText, watchLostText};
+    const std::string longest[] = {lostText,      backAgainText(999), noHintText,
+                                   watchLostText, previousGameText,   watchUnknownText};
     // From the smallest board the window keeps its labels apart at up.
     for (int width = 304; width <= 2600; width += 3) {
         const BufferLayout layout = bufferLayoutFor(width, 4 * width);
@@ -689,6 +690,28 @@ TEST_F(AdviceWorker, ASearchThatNobodyWaitsForIsCancelled)
     EXPECT_TRUE(frameUntil([] { return adviceText() == noHintText; }));
     endSearches = false;
     EXPECT_EQ(cancelled, before);
+}
+
+// An analysis that gives up is said, not hidden as if L were off.
+TEST_F(AdviceWorker, LSaysWhenItCannotTell)
+{
+    const SDL_Rect room = statusRoom(textWidth("1 Karte", false));
+    const auto inked = [&] {
+        render();
+        const std::vector<Uint32> pixels =
+            appfixture::readPixels(frameBuffer, {room.x, room.y + 4, room.w, room.h - 8});
+        return std::count_if(pixels.begin(), pixels.end(),
+                             [](Uint32 p) { return p != rgba(192, 192, 192); });
+    };
+    searchFor(SDLK_l);
+    endSearches = true;
+    EXPECT_TRUE(frameUntil([] { return adviceText() == watchUnknownText; }));
+    endSearches = false;
+    EXPECT_GT(inked(), 20);
+    EXPECT_FALSE(adviceWarns());
+    key(SDLK_l);
+    EXPECT_EQ(adviceText(), "");
+    EXPECT_EQ(inked(), 0);
 }
 
 TEST_F(AdviceWorker, TheSearchIsCancelledOnEveryWayOut)

@@ -375,7 +375,7 @@ TEST_F(SceneTest, EveryTextAsWritten)
         "S: Ton an/aus. Klicken zum Schliessen.",
         "H: Tipp zeigen, nochmal H: ausfuehren.   F: fertig spielen.",
         "L: noch loesbar? an/aus.   Ruecktaste: zurueck bis loesbar.",
-        "Strg+Y: wiederholen, was Strg+Z zuruecknahm.",
+        "Strg+Y: wiederholen, was Strg+Z zuruecknahm.   A: auf Ass-Stapel.",
         "Pfeiltasten: Stapel und Karte waehlen.   Eingabe: wie ein Klick.",
         "O",
         "A",
