@@ -21,6 +21,7 @@ constexpr SDL_Color selectionGold{255, 210, 0, 255};
 constexpr SDL_Color focusMagenta{230, 0, 200, 255};  // the keyboard focus
 constexpr SDL_Color hintBlue{90, 200, 255, 255};     // the cards a hint moves
 constexpr SDL_Color hintOrange{255, 120, 40, 255};   // where they go
+constexpr SDL_Color dropLime{160, 255, 60, 255};     // where dragged cards would land
 constexpr SDL_Color warningRed{160, 0, 0, 255};      // warnings on the grey bars (4.6:1)
 
 // A frame `thickness` units wide around r, `distance` units outside it.

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "Actions.h"
+#include "Drop.h"
 #include "Geometry.h"
 #include "ProgramState.h"
 #include "Selection.h"
@@ -141,8 +142,8 @@ void motion(int x, int y, bool pressed)
 void up(int x, int y)
 {
     if (dragging && selected >= 0) {
-        // The drop goes where the pointer is, not where the card's corner is.
-        moveCard(selected, indexSelected, hit(x, y).pile);
+        // The pile under the pointer first, else the one the card covers most.
+        moveCard(selected, indexSelected, dropTargetAt({x, y}));
         selected = -1;
     }
     cancelDrag();

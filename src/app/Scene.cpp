@@ -94,15 +94,6 @@ struct CardAt {
     bool operator==(const CardAt&) const = default;
 };
 
-// Everything under the moving cards. The piles never overlap one another,
-// so the empty-pile marks may all be drawn before the cards.
-struct TableView {
-    std::vector<int> marks;  // piles that show their empty mark
-    std::vector<CardAt> cards;
-    std::size_t trailStamps = 0;
-    bool operator==(const TableView&) const = default;
-};
-
 // A frame `thickness` units wide, `distance` units outside `around`.
 struct FrameAt {
     int x = 0, y = 0, w = 0, h = 0;
@@ -113,6 +104,16 @@ struct FrameAt {
         return x == o.x && y == o.y && w == o.w && h == o.h && distance == o.distance &&
                colour.r == o.colour.r && colour.g == o.colour.g && colour.b == o.colour.b;
     }
+};
+
+// Everything under the moving cards. The piles never overlap one another,
+// so the empty-pile marks may all be drawn before the cards.
+struct TableView {
+    std::vector<int> marks;  // piles that show their empty mark
+    std::vector<CardAt> cards;
+    std::vector<FrameAt> dropFrames;  // where dragged cards would land, under them
+    std::size_t trailStamps = 0;
+    bool operator==(const TableView&) const = default;
 };
 
 struct StatusView {
@@ -220,6 +221,23 @@ void describeWaste(TableView& t)
     }
 }
 
+FrameAt frameAt(const SDL_Rect& r, int distance, SDL_Color colour)
+{
+    return {r.x, r.y, r.w, r.h, distance, colour};
+}
+
+// Where the dragged cards would land if let go now, framed right at its
+// top card (or empty place); the cards pass over the frame.
+void describeDropFrame(std::vector<FrameAt>& frames)
+{
+    frames.clear();
+    const int target = dropTargetAt({mx, my});
+    if (target >= 0)
+        frames.push_back(
+            frameAt(visibleCard(target, static_cast<int>(game.state.piles[target].size()) - 1), 0,
+                    dropLime));
+}
+
 void describeTable(TableView& t)
 {
     t.marks.clear();
@@ -243,6 +261,7 @@ void describeTable(TableView& t)
             }
         }
     }
+    describeDropFrame(t.dropFrames);
     t.trailStamps = winStamps.size();
 }
 
@@ -259,11 +278,6 @@ void describeMoving(std::vector<CardAt>& cards)
         const SDL_Point at = draggedPosition(j - indexSelected);
         cards.push_back({pile[j], at.x, at.y, false});
     }
-}
-
-FrameAt frameAt(const SDL_Rect& r, int distance, SDL_Color colour)
-{
-    return {r.x, r.y, r.w, r.h, distance, colour};
 }
 
 // The hint frames the whole run of cards that move in its blue and where
@@ -324,6 +338,11 @@ void drawCards(const std::vector<CardAt>& cards)
         card(c.card, c.x, c.y, c.framed, c.w);
 }
 
+void drawFrame(const FrameAt& f)
+{
+    frameAround({f.x, f.y, f.w, f.h}, f.distance, frameUnits, f.colour);
+}
+
 // The whole table into `target`, from its clear to the win trail.
 void drawTable(SDL_Texture* target, const TableView& t)
 {
@@ -337,6 +356,8 @@ void drawTable(SDL_Texture* target, const TableView& t)
     for (int p : t.marks)
         emptyMark(p, px(p), py(p, 0));
     drawCards(t.cards);
+    for (const FrameAt& f : t.dropFrames)
+        drawFrame(f);
     renderWinTrail(target);
 }
 
@@ -408,7 +429,7 @@ void drawOverlays(const SceneView& v, const std::vector<SDL_Rect>* within)
     drawIntoBuffer(frameBuffer);
     for (const FrameAt& f : v.frames)
         if (meets(boundsOf(f), within))
-            frameAround({f.x, f.y, f.w, f.h}, f.distance, frameUnits, f.colour);
+            drawFrame(f);
     if (meets(statusBar, within))
         drawStatusBar(v.status);
     if (v.menu && meets(gameMenu, within))

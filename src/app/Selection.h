@@ -17,6 +17,11 @@ extern bool dragging;
 // drawn (0 = the grabbed card).
 SDL_Point draggedPosition(int relativeIndex);
 
+// Where the dragged cards would land if let go with the pointer at `pointer`
+// (-1: they would go back, or no drag); the scene marks it, the release
+// goes there.
+int dropTargetAt(SDL_Point pointer);
+
 // Ends a drag and releases the mouse capture; the selection stays.
 void cancelDrag();
 
