@@ -95,6 +95,10 @@ void redo()
     changed();
 }
 
+bool canUndo() { return !game.history.empty(); }
+
+bool canRedo() { return !game.undone.empty(); }
+
 void newGame() { reset(false); }
 
 void sameGame() { reset(true); }

@@ -19,7 +19,9 @@ bool moveCard(int from, int index, int to);
 bool autoMoveCard(int from, int index);
 void drawFromStock();
 void undo();
-void redo();  // plays again what undo took back
+void redo();     // plays again what undo took back
+bool canUndo();  // undo has something to take back
+bool canRedo();  // redo has something to play again
 
 // Commands shared by the keys and the game menu.
 void newGame();

@@ -33,6 +33,8 @@ int cardTop(int p, int i) { return sol::isColumn(p) ? py(p, i) : py(p, 0); }
 // units each; the last row reaches down to gameMenuBottom.
 MenuCommands gameMenuActions{};
 
+// A greyed entry does nothing, and the menu stays open.
+
 void menuBarPress(int x)
 {
     if (x <= spielButtonRight)
@@ -45,15 +47,23 @@ void menuBarPress(int x)
 
 void gameMenuPress(int x, int y)
 {
-    menu = false;
-    if (x > gameMenuRight || y > gameMenuBottom)
+    const int row = gameMenuRow(x, y);
+    if (row >= 0 && !gameMenuEntryAvailable(row))
         return;
-    const int row = std::min((y - gameMenuRowsTop) / gameMenuPitch, gameMenuEntries - 1);
-    if (const auto command = gameMenuActions[static_cast<std::size_t>(row)])
+    menu = false;
+    if (row < 0)
+        return;
+    if (const auto command = gameMenuActions[static_cast<std::size_t>(row)].run)
         command();
 }
 
 }  // namespace
+
+bool gameMenuEntryAvailable(int row)
+{
+    const auto available = gameMenuActions[static_cast<std::size_t>(row)].available;
+    return !available || available();
+}
 
 Hit hit(int x, int y)
 {
@@ -135,6 +145,7 @@ void motion(int x, int y, bool pressed)
 {
     mx = x;
     my = y;
+    pointerInWindow = true;
     if (pressed && selected >= 0 && (mx != downX || my != downY))
         dragging = true;
 }

@@ -15,6 +15,7 @@ int downX = 0, downY = 0;
 int grabX = 0, grabY = 0;
 int dragGap = maxColumnGap;
 bool dragging = false;
+bool pointerInWindow = true;
 
 SDL_Point draggedPosition(int relativeIndex)
 {

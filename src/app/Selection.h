@@ -12,6 +12,7 @@ extern int downX, downY;   // latest press
 extern int grabX, grabY;   // pointer offset from the grabbed card's corner
 extern int dragGap;        // vertical step of the dragged cards
 extern bool dragging;
+extern bool pointerInWindow;  // the mouse is over the window (the menu follows it)
 
 // Where the dragged card `relativeIndex` places above the grabbed one is
 // drawn (0 = the grabbed card).
