@@ -33,8 +33,6 @@ int cardTop(int p, int i) { return sol::isColumn(p) ? py(p, i) : py(p, 0); }
 // units each; the last row reaches down to gameMenuBottom.
 MenuCommands gameMenuActions{};
 
-// A greyed entry does nothing, and the menu stays open.
-
 void menuBarPress(int x)
 {
     if (x <= spielButtonRight)
@@ -45,6 +43,8 @@ void menuBarPress(int x)
         help = true;
 }
 
+// A press on a greyed entry does nothing, and the menu stays open; a press
+// anywhere else closes it and runs the entry it hits, if any.
 void gameMenuPress(int x, int y)
 {
     const int row = gameMenuRow(x, y);
