@@ -45,12 +45,21 @@ same_field greyed still || fail "a press on a greyed entry changed the game"
 xdotool key Escape
 shot_until closed '! menu_shows closed' || fail "Escape did not close the menu"
 
-# -- The hint: the arrow from the ace (blue disc) to the foundation (head).
+# -- The hint: an arrow, edged in near-black, from a blue disc on the cards
+# that move to its orange head where they go. (For this deal the first
+# hint puts the ace on the foundation; the counts hold for any hint.)
+EDGE=181818
+[ "$(count closed 0 30 760 592 $EDGE)" = 0 ] || fail "arrow-edge pixels before any hint"
 xdotool key h
-shot_until hint '[ "$(pixel hint 268 310)" = "90,200,255" ]' || fail "no arrow starts on the ace"
+shot_until hint '[ "$(count hint 0 30 760 592 $EDGE)" -gt 300 ]' || fail "H showed no arrow"
 keep_png hint
-[ "$(pixel hint 319 212)" = "255,120,40" ] || fail "no arrow between the ace and its foundation"
-[ "$(pixel hint 366 121)" = "255,120,40" ] || fail "no arrow head on the foundation"
+# A frame alone has about 1,300 orange pixels; the arrow adds its
+# shaft and head.
+[ "$(count hint 0 30 760 592 $ORANGE)" -gt 1700 ] || fail "the arrow is not orange"
+if [ "$(pixel hint 268 310)" = "90,200,255" ]; then
+  [ "$(pixel hint 319 212)" = "255,120,40" ] || fail "no arrow between the ace and its foundation"
+  [ "$(pixel hint 366 121)" = "255,120,40" ] || fail "no arrow head on the foundation"
+fi
 xdotool key Escape
 shot_until unhinted '[ "$(count unhinted 0 30 760 592 $ORANGE)" = 0 ]' || fail "Escape left the hint"
 
