@@ -175,6 +175,11 @@ void redo()
     changed();
 }
 
+// Right after a deal, undo can bring back the game the deal replaced.
+bool canUndo() { return !game.history.empty() || replaced.has_value(); }
+
+bool canRedo() { return !game.undone.empty(); }
+
 void newGame() { reset(false); }
 
 void sameGame() { reset(true); }

@@ -26,7 +26,9 @@ void drawFromStock();
 // Takes back the last change of the game; right after a deal, before
 // anything is played in it, brings back the game that deal replaced.
 void undo();
-void redo();  // plays again what undo took back
+void redo();     // plays again what undo took back
+bool canUndo();  // undo has something to take back
+bool canRedo();  // redo has something to play again
 
 // The number of the game that a new deal replaced and undo can still bring
 // back (0: none). The first change of the new deal forgets it.
