@@ -128,9 +128,10 @@ case "$command" in
     (cd build-windows && cpack >/dev/null)
     ls build-windows/pelmo-*-windows-x86_64.zip
     if [ "${1:-}" = test ]; then
-      # The window test reads screenshots with the Linux build's winshot.
+      # The window tests read screenshots with the Linux build's winshot and
+      # compare the drawing with the Linux game's.
       cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-      cmake --build build --target winshot
+      cmake --build build --target winshot pelmo
       tests/windows/run.sh build-windows --output-on-failure -j "$jobs"
     fi
     ;;

@@ -4,6 +4,7 @@
 # needs no DLL beside the system's.
 set(PELMO_PLATFORM Windows)
 
+find_package(Threads REQUIRED)  # HarfBuzz, inside SDL2_ttf, names it
 find_package(SDL2 2.26 CONFIG REQUIRED)
 find_package(SDL2_ttf 2.20 CONFIG REQUIRED)
 target_link_libraries(pelmo_media INTERFACE SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static)
@@ -69,6 +70,8 @@ set(PELMO_EXECUTABLE_SOURCES ${PROJECT_BINARY_DIR}/windows/pelmo.rc)
 set(PELMO_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine CACHE PATH "The Wine prefix of the Windows tests")
 set(PELMO_HOST_WINSHOT ${PROJECT_SOURCE_DIR}/build/tests/e2e/winshot CACHE FILEPATH
     "winshot of a Linux build folder, for the Windows window test")
+set(PELMO_HOST_PELMO ${PROJECT_SOURCE_DIR}/build/src/pelmo CACHE FILEPATH
+    "The game of a Linux build folder, which pelmo.exe must draw as")
 find_program(PELMO_WINE64 NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
 set(PELMO_WINE_RUN ${PROJECT_BINARY_DIR}/windows/wine-run)
 file(CONFIGURE OUTPUT ${PELMO_WINE_RUN} CONTENT [[

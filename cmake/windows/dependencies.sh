@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Windows libraries of pelmo.exe once per build folder: SDL2,
-# FreeType, SDL2_ttf and GoogleTest from Debian's source packages of exactly
+# FreeType, HarfBuzz, SDL2_ttf and GoogleTest from Debian's source packages of exactly
 # the versions the Linux build uses (those installed here), cross-compiled
 # with MinGW-w64 as static libraries into FOLDER/deps/prefix, with their
 # licences in FOLDER/deps/prefix/licences. A folder already built for those
@@ -20,8 +20,9 @@ source_of() { dpkg-query -W -f='${source:Package}=${source:Version}' "$1"; }
 sdl=$(source_of libsdl2-dev)
 ttf=$(source_of libsdl2-ttf-dev)
 freetype=$(source_of libfreetype6)
+harfbuzz=$(source_of libharfbuzz0b)
 gtest=$(source_of libgtest-dev)
-wanted="$sdl $freetype $ttf $gtest"
+wanted="$sdl $freetype $harfbuzz $ttf $gtest"
 if [ "$(cat "$prefix/built-from" 2>/dev/null)" = "$wanted" ]; then
   exit 0
 fi
@@ -52,11 +53,17 @@ build sdl2 "$(tree_of "$sdl")" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 # of the optional compressed or colour formats.
 build freetype "$(tree_of "$freetype")" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
   -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
-build sdl2_ttf "$(tree_of "$ttf")" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF \
+# Text shaping as Debian's SDL2_ttf does it, with HarfBuzz on FreeType: the
+# kerning of pairs such as ": T" comes from the font's GPOS table, which
+# FreeType alone does not read, and the texts are drawn to the same pixels.
+build harfbuzz "$(tree_of "$harfbuzz")" -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF \
+  -DHB_HAVE_ICU=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF
+build sdl2_ttf "$(tree_of "$ttf")" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON \
   -DSDL2TTF_SAMPLES=OFF
 build googletest "$(tree_of "$gtest")" -DBUILD_GMOCK=OFF
 
 cp "$(tree_of "$sdl")/LICENSE.txt" "$prefix/licences/SDL2-LICENSE.txt"
 cp "$(tree_of "$ttf")/LICENSE.txt" "$prefix/licences/SDL2_ttf-LICENSE.txt"
 cp "$(tree_of "$freetype")/docs/FTL.TXT" "$prefix/licences/FreeType-LICENSE.txt"
+cp "$(tree_of "$harfbuzz")/COPYING" "$prefix/licences/HarfBuzz-LICENSE.txt"
 echo "$wanted" > "$prefix/built-from"
