@@ -7,6 +7,8 @@
 # functions' checks with their own), not without optimisation (fortify needs
 # it), and only where Debian's tools and linker are.
 option(PELMO_HARDENING "Build the program with the hardening flags of dpkg-buildflags" ON)
+# Whether they were applied: the packaging test checks the program for them.
+set(PELMO_HARDENED OFF CACHE INTERNAL "The program is built with Debian's hardening flags")
 # PIE, also where the compiler does not default to it: -fPIE, and -pie at
 # the link once check_pie_supported has found the flag.
 include(CheckPIESupported)
@@ -42,6 +44,7 @@ pelmo_buildflags(ldflags LDFLAGS)
 set(optimised $<NOT:$<CONFIG:Debug>>)
 add_compile_options("$<$<AND:${optimised},$<COMPILE_LANGUAGE:CXX>>:${cppflags};${cxxflags}>")
 add_link_options(${ldflags})
+set(PELMO_HARDENED ON CACHE INTERNAL "The program is built with Debian's hardening flags")
 list(JOIN cppflags " " cppflags)
 list(JOIN cxxflags " " cxxflags)
 list(JOIN ldflags " " ldflags)

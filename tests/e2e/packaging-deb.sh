@@ -32,17 +32,24 @@ program=$scratch/root/usr/games/pelmo
 version=$("$program" --version) || fail "pelmo --version exited with $?"
 [ "$version" = "0.0.0-9-g69fa6f5" ] || fail "pelmo --version printed '$version'"
 
-# Hardened as dpkg-buildflags asks: a position-independent executable, its
-# relocations read-only after they are all bound at the start (full RELRO),
-# the stack protector's check and fortified functions in use; and no
-# .comment section, as Debian's strip leaves none.
+# Hardened as dpkg-buildflags asks, where the build applied the flags (not
+# with the sanitizers, not in a Debug build): a position-independent
+# executable, its relocations read-only after they are all bound at the
+# start (full RELRO), the stack protector's check and fortified functions
+# in use. In every build no .comment section, as Debian's strip leaves none.
 readelf -hW "$program" | grep -q 'Type: *DYN' || fail "the program is no PIE"
-readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no RELRO segment"
-readelf -dW "$program" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' \
-  || fail "the program binds lazily: RELRO is not full"
-symbols=$(readelf --dyn-syms -W "$program")
-grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "the program uses no stack protector"
-grep -Eq ' __[a-z_]+_chk@' <<<"$symbols" || fail "the program calls no fortified function"
+if grep -qx 'PELMO_HARDENED:INTERNAL=ON' "$build/CMakeCache.txt" &&
+   ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' "$build/CMakeCache.txt"; then
+  readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no RELRO segment"
+  readelf -dW "$program" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' \
+    || fail "the program binds lazily: RELRO is not full"
+  symbols=$(readelf --dyn-syms -W "$program")
+  grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "the program uses no stack protector"
+  grep -Eq ' __[a-z_]+_chk@' <<<"$symbols" || fail "the program calls no fortified function"
+  hardened=yes
+else
+  hardened="no (this build leaves the flags out)"
+fi
 readelf -SW "$program" | grep -q ' \.comment ' && fail "the program has a .comment section"
 
 # The Debian changelog: one entry for this version and revision, dated
@@ -110,4 +117,4 @@ read -ra patterns <<<"$(sed -n 's/^Files: //p' "$copyright" | xargs)"
 for pattern in "${patterns[@]}"; do
   (cd "$source_dir" && compgen -G "$pattern" >/dev/null) || fail "Files: $pattern matches nothing"
 done
-echo "deb: $(basename "$deb") ok"
+echo "deb: $(basename "$deb") ok, hardened: $hardened"
