@@ -104,7 +104,10 @@ enum class Verdict { winnable, lost, unknown };
 
 // Positions proven lost by earlier analyses of one game, so that the next
 // analysis of a neighbouring position (the next move, the previous one, the
-// next hint) starts with them. Bounded (131,072 positions, about 4 MiB); the
+// next hint) starts with them; and the last lines given with
+// Budget::preferredLine, so that a position on one of them is answered with
+// the rest of it and hints asked one at a time keep to one line. Bounded
+// (131,072 positions, about 4 MiB, and eight lines); the
 // owner clears it for a new deal. A store that meets the cards of another
 // game starts afresh by itself, so one kept too long costs time, never a
 // wrong verdict. One analysis at a time may use a store.

@@ -4,6 +4,9 @@
 // a win, so every path that changes the game ends in it.
 #include "Actions.h"
 
+#include <optional>
+#include <utility>
+
 #include "CardAudio.h"
 #include "ProgramState.h"
 #include "Selection.h"
@@ -15,6 +18,72 @@ bool menu = false;
 Uint32 startTicks = 0;
 Uint32 winTicks = 0;
 unsigned gameNumber = 0;
+unsigned gamesBroughtBack = 0;
+
+namespace {
+
+unsigned lastGameNumber = 0;  // the highest number given so far
+
+// A game as a new deal found it: the game itself (cards, score, history,
+// what undo took back, draw count, winning line), the seed it was dealt
+// from, its number and its clock.
+struct ReplacedGame {
+    sol::Game game;
+    unsigned seed = 0;
+    unsigned number = 0;
+    Uint32 start = 0, win = 0;
+    Uint32 left = 0;  // the tick it was replaced at
+};
+std::optional<ReplacedGame> replaced;
+
+// The kept game stays only while the deal that replaced it is untouched;
+// changed() forgets it at the first change, and whatever changed the game
+// without it leaves a history behind.
+void forgetReplacedIfPlayed()
+{
+    if (!game.history.empty() || !game.undone.empty())
+        replaced.reset();
+}
+
+// Before a deal: the game on the table is kept, unless a game is kept
+// already. Then nothing was played since the last deal, and the game the
+// player was playing is the one to come back. The first deal of a run
+// replaces nothing.
+void keepReplaced()
+{
+    forgetReplacedIfPlayed();
+    if (replaced || gameNumber == 0)
+        return;
+    replaced =
+        ReplacedGame{std::move(game), seed, gameNumber, startTicks, winTicks, SDL_GetTicks()};
+    game = sol::Game{};
+    game.drawCount = replaced->game.drawCount;
+}
+
+// The clock goes on from where it stood when the game was left: the time
+// spent on the deal that replaced it was not spent on this game. A stamp
+// that is 0 stays 0 (not started, not won); one that would come out 0 is 1.
+Uint32 later(Uint32 stamp, Uint32 by)
+{
+    if (stamp == 0)
+        return 0;
+    const Uint32 moved = stamp + by;
+    return moved != 0 ? moved : 1;
+}
+
+void bringBackReplaced()
+{
+    const Uint32 away = SDL_GetTicks() - replaced->left;
+    game = std::move(replaced->game);
+    seed = replaced->seed;
+    gameNumber = replaced->number;
+    startTicks = later(replaced->start, away);
+    winTicks = later(replaced->win, away);
+    replaced.reset();
+    ++gamesBroughtBack;
+}
+
+}  // namespace
 
 Uint32 clockSeconds(Uint32 start, Uint32 win, Uint32 now)
 {
@@ -26,10 +95,11 @@ Uint32 clockSeconds(Uint32 start, Uint32 win, Uint32 now)
 void reset(bool same)
 {
     clearWinAnimation();
+    keepReplaced();
     if (!same)
         ++seed;
     game.deal(seed, maxRandomDeals);
-    ++gameNumber;
+    gameNumber = ++lastGameNumber;
     clearSelection();
     startTicks = 0;
     winTicks = 0;
@@ -37,6 +107,8 @@ void reset(bool same)
 
 void changed()
 {
+    if (game.state.started)
+        replaced.reset();  // something was played in the new deal: it stays
     if (game.state.started && startTicks == 0)
         startTicks = SDL_GetTicks();
     if (game.won() && winTicks == 0) {
@@ -80,6 +152,14 @@ void drawFromStock()
 void undo()
 {
     clearWinAnimation();
+    forgetReplacedIfPlayed();
+    if (replaced) {
+        // A won game comes back won, its clock stopped, with the banner
+        // and without its trail, as Escape would have left it.
+        bringBackReplaced();
+        clearSelection();
+        return;
+    }
     game.undo();  // nothing to undo still clears the selection below
     clearSelection();
     winTicks = 0;
@@ -95,12 +175,20 @@ void redo()
     changed();
 }
 
+// Right after a deal, undo can bring back the game the deal replaced.
+bool canUndo() { return !game.history.empty() || replaced.has_value(); }
+
+bool canRedo() { return !game.undone.empty(); }
+
 void newGame() { reset(false); }
 
 void sameGame() { reset(true); }
 
+unsigned replacedGame() { return replaced ? replaced->number : 0; }
+
 void toggleDrawCount()
 {
+    keepReplaced();  // with the draw count it was played with
     game.drawCount = game.drawCount == 3 ? 1 : 3;
     reset(false);
 }

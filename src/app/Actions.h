@@ -6,20 +6,33 @@
 
 #include <SDL.h>
 
-extern bool running;         // the main loop goes on while it is true
-extern bool help;            // help text shown
-extern bool menu;            // game menu open
-extern Uint32 startTicks;    // clock start, 0 = not started
-extern Uint32 winTicks;      // moment of the win, 0 = not won (else >= 1)
-extern unsigned gameNumber;  // counts the deals: every reset starts another game
+extern bool running;       // the main loop goes on while it is true
+extern bool help;          // help text shown
+extern bool menu;          // game menu open
+extern Uint32 startTicks;  // clock start, 0 = not started
+extern Uint32 winTicks;    // moment of the win, 0 = not won (else >= 1)
+// Names the game on the table: every deal gets a new number, and a game
+// that undo brings back has its own number again. Numbers are never reused.
+extern unsigned gameNumber;
+// Counts the games undo has brought back, so that whoever shows messages
+// can say so.
+extern unsigned gamesBroughtBack;
 
 void reset(bool same);
 void changed();
 bool moveCard(int from, int index, int to);
 bool autoMoveCard(int from, int index);
 void drawFromStock();
+// Takes back the last change of the game; right after a deal, before
+// anything is played in it, brings back the game that deal replaced.
 void undo();
-void redo();  // plays again what undo took back
+void redo();     // plays again what undo took back
+bool canUndo();  // undo has something to take back
+bool canRedo();  // redo has something to play again
+
+// The number of the game that a new deal replaced and undo can still bring
+// back (0: none). The first change of the new deal forgets it.
+unsigned replacedGame();
 
 // Commands shared by the keys and the game menu.
 void newGame();

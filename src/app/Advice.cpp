@@ -113,18 +113,25 @@ void say(std::string text)
     messageAt = lastUpdate;
 }
 
-// Whatever was shown or asked belongs to a position that has gone.
+unsigned seenBroughtBack = 0;
+
+// Whatever was shown or asked belongs to a position that has gone. A game
+// that undo brought back says so.
 void noticeChanges()
 {
     std::string key = tableKey();
-    if (key == seenKey && gameNumber == seenGame)
+    const bool broughtBack = gamesBroughtBack != seenBroughtBack;
+    if (key == seenKey && gameNumber == seenGame && !broughtBack)
         return;
     seenKey = std::move(key);
     seenGame = gameNumber;
+    seenBroughtBack = gamesBroughtBack;
     hint.reset();
     wantHint = wantFinish = false;
     wayBack.reset();
     message.clear();
+    if (broughtBack)
+        say(previousGameText);
 }
 
 bool legal(const sol::Game::Step& step)
@@ -312,7 +319,7 @@ std::string statusText(Uint32 now)
                 return watchWinnableText;
             if (answer->verdict == Verdict::lost)
                 return watchLostText;
-            return "";
+            return watchUnknownText;  // the search gave up: L is on all the same
         }
         if (slowSearch(now))
             return watchSearchingText;

@@ -48,12 +48,14 @@ void stopAdvice();
 
 // The texts, the longest first: the status bar keeps room for it.
 constexpr const char* lostText = "Nicht mehr lösbar (Rücktaste)";
+constexpr const char* previousGameText = "Vorheriges Spiel zurück";
 constexpr const char* noHintText = "Kein Tipp gefunden";
 constexpr const char* stillWinnableText = "Noch lösbar";
 constexpr const char* wonText = "Gewonnen";
 constexpr const char* searchingText = "Suche…";
 constexpr const char* watchWinnableText = "lösbar";
 constexpr const char* watchLostText = "nicht mehr lösbar";
+constexpr const char* watchUnknownText = "lösbar?";  // the analysis could not tell
 constexpr const char* watchSearchingText = "…";
 // "Wieder lösbar: 1 Zug zurück", "Wieder lösbar: n Züge zurück"
 std::string backAgainText(int moves);

@@ -8,6 +8,7 @@
 #include "Actions.h"
 #include "Advice.h"
 #include "Focus.h"
+#include "ProgramState.h"
 #include "WindowFit.h"
 
 namespace {
@@ -21,7 +22,11 @@ struct Command {
     void (*run)();
     const char* menuLabel = nullptr;  // its text in the game menu; none: not in it
     bool closesPanels = false;        // closes help and menu first: a play-help key
+    bool (*available)() = nullptr;    // whether its menu entry can act now; none: always
 };
+
+// Hints and the finisher have nothing to do in a won game.
+bool notWon() { return !game.won(); }
 
 // The runs of spaces in the labels line the shortcuts up in the small font.
 constexpr Command commands[] = {
@@ -31,10 +36,10 @@ constexpr Command commands[] = {
     {SDLK_F3, anyModifiers, sameGame, "Erneut geben      F3"},
     {SDLK_d, anyModifiers, toggleDrawCount, "1 / 3 Karten      D"},
     {SDLK_SPACE, anyModifiers, drawFromStock},
-    {SDLK_z, KMOD_CTRL, undo, "Rueckgaengig      Strg+Z"},
-    {SDLK_y, KMOD_CTRL, redo, "Wiederholen         Strg+Y"},
-    {SDLK_h, anyModifiers, hintCommand, "Tipp                      H", playHelp},
-    {SDLK_f, anyModifiers, finishCommand, "Fertig spielen      F", playHelp},
+    {SDLK_z, KMOD_CTRL, undo, "Rueckgaengig      Strg+Z", false, canUndo},
+    {SDLK_y, KMOD_CTRL, redo, "Wiederholen         Strg+Y", false, canRedo},
+    {SDLK_h, anyModifiers, hintCommand, "Tipp                      H", playHelp, notWon},
+    {SDLK_f, anyModifiers, finishCommand, "Fertig spielen      F", playHelp, notWon},
     {SDLK_F1, anyModifiers, toggleHelp},
     {SDLK_ESCAPE, anyModifiers, escape},
     {SDLK_LEFT, anyModifiers, focusPreviousPile},
@@ -43,6 +48,8 @@ constexpr Command commands[] = {
     {SDLK_DOWN, anyModifiers, focusShallower},
     {SDLK_RETURN, anyModifiers, activateFocus},
     {SDLK_KP_ENTER, anyModifiers, activateFocus},
+    // A moves a card, so it too acts only in sight: help and menu close first.
+    {SDLK_a, anyModifiers, focusToFoundation, nullptr, playHelp},
     {SDLK_BACKSPACE, anyModifiers, backToWinnable, nullptr, playHelp},
     {SDLK_l, anyModifiers, toggleWatch, nullptr, playHelp},
     {SDLK_UNKNOWN, anyModifiers, quit, "Beenden"},
@@ -62,7 +69,7 @@ constexpr std::array<MenuEntry, gameMenuEntries> menuEntries = [] {
     std::size_t n = 0;
     for (const Command& c : commands)
         if (c.menuLabel)
-            entries[n++] = {c.menuLabel, c.run};
+            entries[n++] = {c.menuLabel, c.run, c.available};
     return entries;
 }();
 
@@ -74,7 +81,7 @@ MenuCommands gameMenuCommands()
 {
     MenuCommands run{};
     for (std::size_t j = 0; j < menuEntries.size(); ++j)
-        run[j] = menuEntries[j].command;
+        run[j] = {menuEntries[j].command, menuEntries[j].available};
     return run;
 }
 

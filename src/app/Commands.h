@@ -9,10 +9,12 @@
 #include "Geometry.h"
 #include "Pointer.h"
 
-// An entry of the game menu: its text and what it runs.
+// An entry of the game menu: its text, what it runs, and whether it can act
+// now (none: always); an entry that cannot is greyed.
 struct MenuEntry {
     const char* label;
     void (*command)();
+    bool (*available)();
 };
 
 // The game menu, top to bottom: the commands of the table that have a

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "Geometry.h"
 #include "Solitaire.h"
@@ -21,7 +22,17 @@ constexpr SDL_Color selectionGold{255, 210, 0, 255};
 constexpr SDL_Color focusMagenta{230, 0, 200, 255};  // the keyboard focus
 constexpr SDL_Color hintBlue{90, 200, 255, 255};     // the cards a hint moves
 constexpr SDL_Color hintOrange{255, 120, 40, 255};   // where they go
+constexpr SDL_Color dropLime{160, 255, 60, 255};     // where dragged cards would land
 constexpr SDL_Color warningRed{160, 0, 0, 255};      // warnings on the grey bars (4.6:1)
+
+constexpr SDL_Color arrowEdge{24, 24, 24, 255};
+
+// A thick arrow along `path` (board units, at least two points) in the
+// colour `head`, its head at the last point, starting from a disc in the
+// colour `tail`; all of it edged in arrowEdge.
+void arrow(const std::vector<SDL_FPoint>& path, SDL_Color tail, SDL_Color head);
+// The part of the board the arrow along `path` covers.
+SDL_Rect arrowBounds(const std::vector<SDL_FPoint>& path);
 
 // A frame `thickness` units wide around r, `distance` units outside it.
 void frameAround(const SDL_Rect& r, int distance, int thickness, SDL_Color c);

@@ -11,6 +11,7 @@
 #include "Geometry.h"
 #include "Pointer.h"
 #include "ProgramState.h"
+#include "Selection.h"
 #include "WinAnimation.h"
 
 int focusPile = sol::stock;
@@ -21,14 +22,26 @@ namespace {
 
 unsigned focusGame = 0;  // the deal the focus was last used in
 
-// A new deal starts at the stock, as the first game does.
+// Where the focus was in the game a new deal replaced, for undo to bring
+// back with it.
+struct LeftFocus {
+    unsigned game = 0;
+    int pile = sol::stock;
+    int index = -1;
+};
+LeftFocus left;
+
+// A new deal starts at the stock, as the first game does; a game brought
+// back finds the focus where the player left it.
 void followDeal()
 {
     if (focusGame == gameNumber)
         return;
+    if (focusGame == replacedGame())
+        left = {focusGame, focusPile, focusIndex};
     focusGame = gameNumber;
-    focusPile = sol::stock;
-    focusIndex = -1;
+    focusPile = left.game == gameNumber ? left.pile : sol::stock;
+    focusIndex = left.game == gameNumber ? left.index : -1;
 }
 
 const sol::Pile& pile(int p) { return game.state.piles[static_cast<std::size_t>(p)]; }
@@ -111,6 +124,15 @@ void activateFocus()
         menu ? SDL_Point{gameMenuRight + 1, gameMenuBottom + 1} : centre(focusArea());
     down(at.x, at.y, 1);
     up(at.x, at.y);
+}
+
+void focusToFoundation()
+{
+    // As Enter: no card moves that the player cannot see framed.
+    if (revealFocus() || game.won() || focusPile == sol::stock)
+        return;
+    if (autoMoveCard(focusPile, focusedCard()))
+        clearSelection();
 }
 
 void hideFocus() { focusShown = false; }

@@ -15,7 +15,10 @@ void focusPreviousPile();  // Left
 void focusDeeper();        // Up: one face-up card towards the column's bottom
 void focusShallower();     // Down: back towards the column's top card
 void activateFocus();      // Enter: a click on the focused card, once the focus shows
-void hideFocus();          // the mouse or a finger took over
+// A: the focused card onto a foundation if it fits, as a double-click puts
+// it (a card that fits nowhere stays where it is), once the focus shows.
+void focusToFoundation();
+void hideFocus();  // the mouse or a finger took over
 
 // The card the focus is on now, the piles having changed since: its pile's
 // top card when it moved away or turned face down; -1 on an empty pile.

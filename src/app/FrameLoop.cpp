@@ -39,6 +39,9 @@ void windowEvent(const SDL_WindowEvent& w)
         fitWindowToField();
     if (w.event == SDL_WINDOWEVENT_FOCUS_LOST)
         clearSelection();
+    // The game menu's highlight follows the mouse, and leaves with it.
+    if (w.event == SDL_WINDOWEVENT_LEAVE)
+        pointerInWindow = false;
 }
 
 // The keyboard focus hides while the mouse or a finger is used. A motion

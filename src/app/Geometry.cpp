@@ -2,6 +2,7 @@
 #include "Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ProgramState.h"
 
@@ -79,10 +80,50 @@ SDL_Rect visibleCard(int p, int i)
     return {x, py(p, i), CW, py(p, i + 1) - py(p, i)};
 }
 
+int gameMenuRow(int x, int y)
+{
+    if (x < 0 || x > gameMenuRight || y < gameMenuRowsTop || y > gameMenuBottom)
+        return -1;
+    return std::min((y - gameMenuRowsTop) / gameMenuPitch, gameMenuEntries - 1);
+}
+
+SDL_Rect gameMenuRowArea(int row)
+{
+    const int top = gameMenuRowsTop + gameMenuPitch * row + 1;
+    const int bottom =
+        row == gameMenuEntries - 1 ? gameMenu.y + gameMenu.h - 3 : top + gameMenuPitch - 2;
+    return {gameMenu.x + 2, top, gameMenu.w - 4, bottom - top};
+}
+
 SDL_Rect statusRoom(int labelWidth)
 {
     const int x = drawModeLabel.x + labelWidth + statusGap;
     return {x, statusBar.y, std::max(0, scoreLabel.x - statusGap - x), statusBar.h};
+}
+
+std::vector<SDL_FPoint> hintArrow(const HintAreas& areas, bool turnover)
+{
+    const auto middle = [](const SDL_Rect& r) {
+        // A run's first card: the top card's height at most.
+        return SDL_FPoint{static_cast<float>(r.x) + static_cast<float>(r.w) / 2.0f,
+                          static_cast<float>(r.y) + static_cast<float>(std::min(r.h, CH)) / 2.0f};
+    };
+    const SDL_FPoint from = middle(areas.from);
+    const SDL_FPoint to = middle(areas.to);
+    if (!turnover)
+        return {from, to};
+    // Half an ellipse over the line between the two middles.
+    constexpr int pieces = 24;
+    constexpr float rise = 44.0f;
+    constexpr float pi = 3.14159265f;
+    const SDL_FPoint centre{(from.x + to.x) / 2.0f, (from.y + to.y) / 2.0f};
+    const float reach = (from.x - to.x) / 2.0f;
+    std::vector<SDL_FPoint> arch;
+    for (int k = 0; k <= pieces; ++k) {
+        const float angle = pi * static_cast<float>(k) / pieces;
+        arch.push_back({centre.x + reach * std::cos(angle), centre.y - rise * std::sin(angle)});
+    }
+    return arch;
 }
 
 HintAreas hintAreas(const sol::Game::Step& step)

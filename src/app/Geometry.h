@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "Solitaire.h"
 
 constexpr int W = 760;   // board width in units
@@ -60,6 +62,10 @@ constexpr int gameMenuRowsTop = 30;
 constexpr int gameMenuRight = 257;
 constexpr int gameMenuBottom = 197 + gameMenuPitch * (gameMenuEntries - 5);
 constexpr SDL_Rect gameMenu{3, 29, 255, gameMenuBottom - 30};
+// The entry whose row holds (x, y), -1 none (outside the menu's rows).
+int gameMenuRow(int x, int y);
+// A row's highlight, inside the panel's bevel.
+SDL_Rect gameMenuRowArea(int row);
 
 // Info panel (help text and won banner).
 constexpr SDL_Rect infoPanel{85, 220, 590, 235};
@@ -70,13 +76,20 @@ constexpr SDL_Point bannerLine2{164, 322};
 constexpr int helpTextX = 100;
 constexpr int helpTextY = 264;
 constexpr int helpPitch = 25;
-// The help's second block, the keys of the play help and the keyboard: the
-// panel reaches down below the seven lines for it, a rule between them.
-constexpr int helpKeyLines = 4;
+// The help's second block, the keys of the play help and the keyboard and,
+// last, what the frames' colours mean: the panel reaches down below the
+// seven lines for it, a rule between them.
+constexpr int helpKeyLines = 6;
 constexpr int helpRuleY = 446;
 constexpr int helpKeysY = 456;
 constexpr SDL_Rect helpPanel{infoPanel.x, infoPanel.y, infoPanel.w,
-                             helpKeysY + helpPitch*(helpKeyLines - 1) + 41 - infoPanel.y};
+                             helpKeysY + helpPitch*(helpKeyLines - 1) + 33 - infoPanel.y};
+// The colour legend's squares: their size and how far they sit below the
+// line's top, and the room after a square and after its word.
+constexpr int legendSwatch = 13;
+constexpr int legendSwatchDrop = 3;
+constexpr int legendAfterSwatch = 5;
+constexpr int legendAfterWord = 18;
 
 // Empty-pile mark: an outline one unit wider and taller than a card (lines
 // from the anchor to anchor + (CW, CH)), and a letter on the stock and on
@@ -118,3 +131,9 @@ struct HintAreas {
     SDL_Rect to;
 };
 HintAreas hintAreas(const sol::Game::Step& step);
+
+// The arrow that shows a hint's way, its head at the last point: straight
+// from the middle of the first card that moves to the middle of where it
+// goes; a turnover of the waste arches up from the waste and comes down
+// into the empty stock, as the cards go back round. Board units.
+std::vector<SDL_FPoint> hintArrow(const HintAreas& areas, bool turnover);

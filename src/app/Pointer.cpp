@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "Actions.h"
+#include "Drop.h"
 #include "Geometry.h"
 #include "ProgramState.h"
 #include "Selection.h"
@@ -42,17 +43,27 @@ void menuBarPress(int x)
         help = true;
 }
 
+// A press on a greyed entry does nothing, and the menu stays open; a press
+// anywhere else closes it and runs the entry it hits, if any.
 void gameMenuPress(int x, int y)
 {
-    menu = false;
-    if (x > gameMenuRight || y > gameMenuBottom)
+    const int row = gameMenuRow(x, y);
+    if (row >= 0 && !gameMenuEntryAvailable(row))
         return;
-    const int row = std::min((y - gameMenuRowsTop) / gameMenuPitch, gameMenuEntries - 1);
-    if (const auto command = gameMenuActions[static_cast<std::size_t>(row)])
+    menu = false;
+    if (row < 0)
+        return;
+    if (const auto command = gameMenuActions[static_cast<std::size_t>(row)].run)
         command();
 }
 
 }  // namespace
+
+bool gameMenuEntryAvailable(int row)
+{
+    const auto available = gameMenuActions[static_cast<std::size_t>(row)].available;
+    return !available || available();
+}
 
 Hit hit(int x, int y)
 {
@@ -134,6 +145,7 @@ void motion(int x, int y, bool pressed)
 {
     mx = x;
     my = y;
+    pointerInWindow = true;
     if (pressed && selected >= 0 && (mx != downX || my != downY))
         dragging = true;
 }
@@ -141,8 +153,8 @@ void motion(int x, int y, bool pressed)
 void up(int x, int y)
 {
     if (dragging && selected >= 0) {
-        // The drop goes where the pointer is, not where the card's corner is.
-        moveCard(selected, indexSelected, hit(x, y).pile);
+        // The pile under the pointer first, else the one the card covers most.
+        moveCard(selected, indexSelected, dropTargetAt({x, y}));
         selected = -1;
     }
     cancelDrag();

@@ -22,9 +22,15 @@ void motion(int x, int y, bool pressed);
 // fits; the selection and a drag stay as they are.
 void rightClick(int x, int y);
 
-// What the rows of the open game menu run, top to bottom. The table of
-// commands hands them over at start-up: it lies above the pointer, since
-// Enter, one of its commands, presses through the pointer. Until then the
-// rows only close the menu.
-using MenuCommands = std::array<void (*)(), gameMenuEntries>;
+// What the rows of the open game menu run, top to bottom, and whether each
+// can act now (none: always). The table of commands hands them over at
+// start-up: it lies above the pointer, since Enter, one of its commands,
+// presses through the pointer. Until then the rows only close the menu.
+struct MenuCommand {
+    void (*run)() = nullptr;
+    bool (*available)() = nullptr;
+};
+using MenuCommands = std::array<MenuCommand, gameMenuEntries>;
+// Whether entry `row` of the game menu can act now.
+bool gameMenuEntryAvailable(int row);
 void useGameMenu(const MenuCommands& commands);

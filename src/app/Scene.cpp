@@ -45,6 +45,7 @@ constexpr SDL_Color markDark{0, 64, 0, 255};      // outline top and left, "O"
 constexpr SDL_Color markLight{64, 176, 64, 255};  // outline bottom and right
 constexpr SDL_Color foundationLetter{0, 96, 0, 255};
 constexpr SDL_Color titleBlue{0, 0, 128, 255};
+constexpr SDL_Color greyedText{128, 128, 128, 255};
 // Frames outside the card, so a selection frame inside its edge still
 // shows: the focus right at the card, the hint beyond it.
 constexpr int frameUnits = 3;
@@ -71,13 +72,29 @@ constexpr std::array<const char*, 7> lines{
     "S: Ton an/aus. Klicken zum Schliessen.",
 };
 
-// The keys of the play help and of the keyboard, below the seven lines.
-constexpr std::array<const char*, helpKeyLines> keyLines{
+// The keys of the play help and of the keyboard, below the seven lines;
+// the colour legend follows them.
+constexpr std::array<const char*, helpKeyLines - 1> keyLines{
     "H: Tipp zeigen, nochmal H: ausfuehren.   F: fertig spielen.",
     "L: noch loesbar? an/aus.   Ruecktaste: zurueck bis loesbar.",
-    "Strg+Y: wiederholen, was Strg+Z zuruecknahm.",
+    "Strg+Y: wiederholen.   F11: Vollbild.   Esc: schliessen, abwaehlen.",
     "Pfeiltasten: Stapel und Karte waehlen.   Eingabe: wie ein Klick.",
+    "A: Karte im Tastatur-Rahmen auf Ass-Stapel, wie Doppelklick.",
 };
+
+// What the frames' colours mean, each word after a square of its colour.
+constexpr const char* legendTitle = "Rahmen:";
+struct LegendEntry {
+    SDL_Color colour;
+    const char* word;
+};
+constexpr std::array<LegendEntry, 5> legend{{
+    {hintBlue, "Tipp"},
+    {hintOrange, "sein Ziel"},
+    {focusMagenta, "Tastatur"},
+    {dropLime, "landet hier"},
+    {selectionGold, "gewaehlt"},
+}};
 
 constexpr const char* panelTitle = "Pelmo - Solitär";
 constexpr const char* wonTitle = "Gewonnen!";
@@ -94,15 +111,6 @@ struct CardAt {
     bool operator==(const CardAt&) const = default;
 };
 
-// Everything under the moving cards. The piles never overlap one another,
-// so the empty-pile marks may all be drawn before the cards.
-struct TableView {
-    std::vector<int> marks;  // piles that show their empty mark
-    std::vector<CardAt> cards;
-    std::size_t trailStamps = 0;
-    bool operator==(const TableView&) const = default;
-};
-
 // A frame `thickness` units wide, `distance` units outside `around`.
 struct FrameAt {
     int x = 0, y = 0, w = 0, h = 0;
@@ -115,6 +123,16 @@ struct FrameAt {
     }
 };
 
+// Everything under the moving cards. The piles never overlap one another,
+// so the empty-pile marks may all be drawn before the cards.
+struct TableView {
+    std::vector<int> marks;  // piles that show their empty mark
+    std::vector<CardAt> cards;
+    std::vector<FrameAt> dropFrames;  // where dragged cards would land, under them
+    std::size_t trailStamps = 0;
+    bool operator==(const TableView&) const = default;
+};
+
 struct StatusView {
     std::string mode, advice, score, time;
     bool warning = false;  // the advice in the warning colour
@@ -123,19 +141,42 @@ struct StatusView {
 
 enum class Panel { none, help, won };
 
+// The game menu: open or not, the entry under the mouse (-1 none), and
+// which entries can act now.
+struct MenuView {
+    bool open = false;
+    int hover = -1;
+    std::array<bool, gameMenuEntries> available{};
+    bool operator==(const MenuView&) const = default;
+};
+
+// The hint's arrow, over its frames.
+struct ArrowView {
+    bool shown = false;
+    SDL_Rect from{}, to{};
+    bool turnover = false;
+    bool operator==(const ArrowView& o) const
+    {
+        return shown == o.shown && SDL_RectEquals(&from, &o.from) == SDL_TRUE &&
+               SDL_RectEquals(&to, &o.to) == SDL_TRUE && turnover == o.turnover;
+    }
+    std::vector<SDL_FPoint> path() const { return hintArrow({from, to}, turnover); }
+};
+
 struct SceneView {
     TableView table;
     std::vector<CardAt> moving;  // dragged or gliding, over the table, in drawing order
     std::vector<FrameAt> frames;
+    ArrowView arrow;
     StatusView status;
-    bool menu = false;
+    MenuView menu;
     Panel panel = Panel::none;
 };
 
 // What lies over the moving cards, but for the status bar's texts.
 bool sameOverlays(const SceneView& a, const SceneView& b)
 {
-    return a.frames == b.frames && a.menu == b.menu && a.panel == b.panel;
+    return a.frames == b.frames && a.arrow == b.arrow && a.menu == b.menu && a.panel == b.panel;
 }
 
 bool dragged(int p, int j) { return dragging && selected == p && j >= indexSelected; }
@@ -220,6 +261,23 @@ void describeWaste(TableView& t)
     }
 }
 
+FrameAt frameAt(const SDL_Rect& r, int distance, SDL_Color colour)
+{
+    return {r.x, r.y, r.w, r.h, distance, colour};
+}
+
+// Where the dragged cards would land if let go now, framed right at its
+// top card (or empty place); the cards pass over the frame.
+void describeDropFrame(std::vector<FrameAt>& frames)
+{
+    frames.clear();
+    const int target = dropTargetAt({mx, my});
+    if (target >= 0)
+        frames.push_back(
+            frameAt(visibleCard(target, static_cast<int>(game.state.piles[target].size()) - 1), 0,
+                    dropLime));
+}
+
 void describeTable(TableView& t)
 {
     t.marks.clear();
@@ -243,6 +301,7 @@ void describeTable(TableView& t)
             }
         }
     }
+    describeDropFrame(t.dropFrames);
     t.trailStamps = winStamps.size();
 }
 
@@ -261,20 +320,19 @@ void describeMoving(std::vector<CardAt>& cards)
     }
 }
 
-FrameAt frameAt(const SDL_Rect& r, int distance, SDL_Color colour)
-{
-    return {r.x, r.y, r.w, r.h, distance, colour};
-}
-
 // The hint frames the whole run of cards that move in its blue and where
-// they go in its orange. The focus frames the focused card.
-void describeFrames(std::vector<FrameAt>& frames)
+// they go in its orange, and an arrow from the one to the other says which
+// is which. The focus frames the focused card.
+void describeFrames(std::vector<FrameAt>& frames, ArrowView& arrow)
 {
     frames.clear();
+    arrow = {};
     if (const std::optional<sol::Game::Step> step = shownHint()) {
         const HintAreas areas = hintAreas(*step);
         frames.push_back(frameAt(areas.from, hintDistance, hintBlue));
         frames.push_back(frameAt(areas.to, hintDistance, hintOrange));
+        arrow = {true, areas.from, areas.to,
+                 step->source == sol::stock && game.state.piles[sol::stock].empty()};
     }
     if (focusFrameShows())
         frames.push_back(frameAt(focusArea(), 0, focusMagenta));
@@ -291,13 +349,26 @@ void describeStatus(StatusView& s)
     s.time = "Zeit: " + std::to_string(clockSeconds(startTicks, winTicks, SDL_GetTicks()));
 }
 
+void describeMenu(MenuView& m)
+{
+    m = {};
+    if (!menu)
+        return;
+    m.open = true;
+    for (int j = 0; j < gameMenuEntries; ++j)
+        m.available[static_cast<std::size_t>(j)] = gameMenuEntryAvailable(j);
+    const int row = pointerInWindow ? gameMenuRow(mx, my) : -1;
+    if (row >= 0 && m.available[static_cast<std::size_t>(row)])
+        m.hover = row;
+}
+
 void describe(SceneView& v)
 {
     describeTable(v.table);
     describeMoving(v.moving);
-    describeFrames(v.frames);
+    describeFrames(v.frames, v.arrow);
     describeStatus(v.status);
-    v.menu = menu;
+    describeMenu(v.menu);
     const bool won = game.won();
     v.panel = !(help || (won && !winAnimating)) ? Panel::none : won ? Panel::won : Panel::help;
 }
@@ -324,6 +395,11 @@ void drawCards(const std::vector<CardAt>& cards)
         card(c.card, c.x, c.y, c.framed, c.w);
 }
 
+void drawFrame(const FrameAt& f)
+{
+    frameAround({f.x, f.y, f.w, f.h}, f.distance, frameUnits, f.colour);
+}
+
 // The whole table into `target`, from its clear to the win trail.
 void drawTable(SDL_Texture* target, const TableView& t)
 {
@@ -337,6 +413,8 @@ void drawTable(SDL_Texture* target, const TableView& t)
     for (int p : t.marks)
         emptyMark(p, px(p), py(p, 0));
     drawCards(t.cards);
+    for (const FrameAt& f : t.dropFrames)
+        drawFrame(f);
     renderWinTrail(target);
 }
 
@@ -356,12 +434,25 @@ void drawStatusBar(const StatusView& s)
     text(s.time, timeLabel.x, timeLabel.y, black, false);
 }
 
-void drawGameMenu()
+// The entry under the mouse in the title strip's blue, an entry that
+// cannot act now greyed and pressed into the face as a disabled one is.
+void drawGameMenu(const MenuView& m)
 {
     drawBar(gameMenu);
-    for (int j = 0; j < gameMenuEntries; ++j)
-        text(gameMenuItems()[static_cast<std::size_t>(j)].label, gameMenuTextX,
-             gameMenuTextY + gameMenuPitch * j, black, false);
+    for (int j = 0; j < gameMenuEntries; ++j) {
+        const char* label = gameMenuItems()[static_cast<std::size_t>(j)].label;
+        const int y = gameMenuTextY + gameMenuPitch * j;
+        if (j == m.hover) {
+            const SDL_Rect r = gameMenuRowArea(j);
+            fill(r.x, r.y, r.w, r.h, titleBlue);
+            text(label, gameMenuTextX, y, white, false);
+        } else if (!m.available[static_cast<std::size_t>(j)]) {
+            text(label, gameMenuTextX + 1, y + 1, white, false);
+            text(label, gameMenuTextX, y, greyedText, false);
+        } else {
+            text(label, gameMenuTextX, y, black, false);
+        }
+    }
 }
 
 // The won banner has the panel as it always was; the help reaches further
@@ -382,9 +473,18 @@ void drawInfoPanel(bool won)
         text(lines[j], helpTextX, helpTextY + helpPitch * j, black, false);
     line(helpTextX, helpRuleY, helpPanel.x + helpPanel.w - (helpTextX - helpPanel.x), helpRuleY,
          bevelDark);
-    for (int j = 0; j < helpKeyLines; ++j)
-        text(keyLines[static_cast<std::size_t>(j)], helpTextX, helpKeysY + helpPitch * j, black,
-             false);
+    for (std::size_t j = 0; j < keyLines.size(); ++j)
+        text(keyLines[j], helpTextX, helpKeysY + helpPitch * static_cast<int>(j), black, false);
+    const int y = helpKeysY + helpPitch * static_cast<int>(keyLines.size());
+    text(legendTitle, helpTextX, y, black, false);
+    int x = helpTextX + textWidth(legendTitle, false) + legendAfterSwatch * 2;
+    for (const LegendEntry& e : legend) {
+        fill(x, y + legendSwatchDrop, legendSwatch, legendSwatch, bevelDark);
+        fill(x + 1, y + legendSwatchDrop + 1, legendSwatch - 2, legendSwatch - 2, e.colour);
+        x += legendSwatch + legendAfterSwatch;
+        text(e.word, x, y, black, false);
+        x += textWidth(e.word, false) + legendAfterWord;
+    }
 }
 
 SDL_Rect boundsOf(const FrameAt& f)
@@ -393,11 +493,28 @@ SDL_Rect boundsOf(const FrameAt& f)
     return {f.x - k, f.y - k, f.w + 2 * k, f.h + 2 * k};
 }
 
-// Whether `r` meets one of `within`; no `within`: the whole board.
+// Board units to the frame buffer's pixels, one pixel more on every side
+// for the filtered edges of scaled cards, and inside the buffer.
+SDL_Rect toPixels(const SDL_Rect& r)
+{
+    const int left = std::max(0, static_cast<int>(std::floor(r.x * drawingScaleX)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(r.y * drawingScaleY)) - 1);
+    const int right =
+        std::min(bufferWidth, static_cast<int>(std::ceil((r.x + r.w) * drawingScaleX)) + 1);
+    const int bottom =
+        std::min(bufferHeight, static_cast<int>(std::ceil((r.y + r.h) * drawingScaleY)) + 1);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// Whether `r` meets one of `within`; no `within`: the whole board. In
+// pixels: a part is put back from the table picture a pixel beyond its
+// units, and what lies over it there must be drawn again.
 bool meets(const SDL_Rect& r, const std::vector<SDL_Rect>* within)
 {
-    return !within || std::any_of(within->begin(), within->end(), [&r](const SDL_Rect& w) {
-        return SDL_HasIntersection(&r, &w) == SDL_TRUE;
+    const SDL_Rect pixels = toPixels(r);
+    return !within || std::any_of(within->begin(), within->end(), [&pixels](const SDL_Rect& w) {
+        const SDL_Rect part = toPixels(w);
+        return SDL_HasIntersection(&pixels, &part) == SDL_TRUE;
     });
 }
 
@@ -408,11 +525,16 @@ void drawOverlays(const SceneView& v, const std::vector<SDL_Rect>* within)
     drawIntoBuffer(frameBuffer);
     for (const FrameAt& f : v.frames)
         if (meets(boundsOf(f), within))
-            frameAround({f.x, f.y, f.w, f.h}, f.distance, frameUnits, f.colour);
+            drawFrame(f);
+    if (v.arrow.shown) {
+        const std::vector<SDL_FPoint> path = v.arrow.path();
+        if (meets(arrowBounds(path), within))
+            arrow(path, hintBlue, hintOrange);
+    }
     if (meets(statusBar, within))
         drawStatusBar(v.status);
-    if (v.menu && meets(gameMenu, within))
-        drawGameMenu();
+    if (v.menu.open && meets(gameMenu, within))
+        drawGameMenu(v.menu);
     if (v.panel != Panel::none && meets(infoPanelFor(v.panel), within))
         drawInfoPanel(v.panel == Panel::won);
 }
@@ -439,19 +561,6 @@ SDL_Rect cardBounds(const std::vector<CardAt>& cards)
             SDL_UnionRect(&all, &r, &all);
     }
     return all;
-}
-
-// Board units to the frame buffer's pixels, one pixel more on every side
-// for the filtered edges of scaled cards, and inside the buffer.
-SDL_Rect toPixels(const SDL_Rect& r)
-{
-    const int left = std::max(0, static_cast<int>(std::floor(r.x * drawingScaleX)) - 1);
-    const int top = std::max(0, static_cast<int>(std::floor(r.y * drawingScaleY)) - 1);
-    const int right =
-        std::min(bufferWidth, static_cast<int>(std::ceil((r.x + r.w) * drawingScaleX)) + 1);
-    const int bottom =
-        std::min(bufferHeight, static_cast<int>(std::ceil((r.y + r.h) * drawingScaleY)) + 1);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
 // The table picture's pixels back into the frame buffer.

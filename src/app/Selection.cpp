@@ -4,7 +4,9 @@
 // again by the rules.
 #include "Selection.h"
 
+#include "Drop.h"
 #include "Geometry.h"
+#include "ProgramState.h"
 
 int selected = -1;
 int indexSelected = -1;
@@ -13,10 +15,20 @@ int downX = 0, downY = 0;
 int grabX = 0, grabY = 0;
 int dragGap = maxColumnGap;
 bool dragging = false;
+bool pointerInWindow = true;
 
 SDL_Point draggedPosition(int relativeIndex)
 {
     return {mx - grabX, my - grabY + relativeIndex * dragGap};
+}
+
+int dropTargetAt(SDL_Point pointer)
+{
+    if (!dragging || selected < 0)
+        return -1;
+    // The grabbed card keeps its offset from the pointer.
+    const SDL_Rect lead{pointer.x - grabX, pointer.y - grabY, CW, CH};
+    return dropTarget(game, selected, indexSelected, lead, pointer);
 }
 
 void cancelDrag()

@@ -12,10 +12,16 @@ extern int downX, downY;   // latest press
 extern int grabX, grabY;   // pointer offset from the grabbed card's corner
 extern int dragGap;        // vertical step of the dragged cards
 extern bool dragging;
+extern bool pointerInWindow;  // the mouse is over the window (the menu follows it)
 
 // Where the dragged card `relativeIndex` places above the grabbed one is
 // drawn (0 = the grabbed card).
 SDL_Point draggedPosition(int relativeIndex);
+
+// Where the dragged cards would land if let go with the pointer at `pointer`
+// (-1: they would go back, or no drag); the scene marks it, the release
+// goes there.
+int dropTargetAt(SDL_Point pointer);
 
 // Ends a drag and releases the mouse capture; the selection stays.
 void cancelDrag();

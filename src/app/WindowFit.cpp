@@ -29,7 +29,25 @@ bool fullscreen()
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
+// The largest scale at which the window, borders included, fits the
+// usable area.
+double usableLimit(const FitInput& in)
+{
+    const double room = std::max(1, in.usable.w - in.left - in.right);
+    const double headroom = std::max(1, in.usable.h - in.top - in.bottom);
+    return std::min(room / W, headroom / H);
+}
+
 }  // namespace
+
+SDL_Point minimumClientSize(const FitInput& in)
+{
+    if (in.usableKnown && usableLimit(in) < minimumScale) {
+        const double limit = usableLimit(in);
+        return {floorAtLeastOne(limit * W), floorAtLeastOne(limit * H)};
+    }
+    return {roundAtLeastOne(minimumScale * W), roundAtLeastOne(minimumScale * H)};
+}
 
 FitResult fitWindow(const FitInput& in)
 {
@@ -47,10 +65,14 @@ FitResult fitWindow(const FitInput& in)
         nextHeight = roundAtLeastOne(scale * H);
     }
 
+    // Both are board-shaped, so the aspect holds.
+    const SDL_Point least = minimumClientSize(in);
+    if (nextWidth < least.x || nextHeight < least.y) {
+        nextWidth = least.x;
+        nextHeight = least.y;
+    }
     if (in.usableKnown) {
-        const double room = std::max(1, in.usable.w - in.left - in.right);
-        const double headroom = std::max(1, in.usable.h - in.top - in.bottom);
-        const double limit = std::min(room / W, headroom / H);
+        const double limit = usableLimit(in);
         if (std::min(static_cast<double>(nextWidth) / W, static_cast<double>(nextHeight) / H) >
             limit) {
             nextWidth = floorAtLeastOne(limit * W);
@@ -118,6 +140,14 @@ void fitWindowToField()
         in.top = in.left = in.bottom = in.right = 0;
     const int display = SDL_GetWindowDisplayIndex(window);
     in.usableKnown = display >= 0 && SDL_GetDisplayUsableBounds(display, &in.usable) == 0;
+
+    // The window manager keeps the window from being made smaller than a
+    // fit would leave it; a fit alone would let it flicker through the
+    // smaller sizes while an edge is dragged.
+    SDL_Point asked{0, 0};
+    SDL_GetWindowMinimumSize(window, &asked.x, &asked.y);
+    if (const SDL_Point least = minimumClientSize(in); least.x != asked.x || least.y != asked.y)
+        SDL_SetWindowMinimumSize(window, least.x, least.y);
 
     const FitResult fit = fitWindow(in);
     if (in.maximized)

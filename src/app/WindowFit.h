@@ -27,6 +27,15 @@ struct FitResult {
 };
 FitResult fitWindow(const FitInput& in);
 
+// The smallest share of the board's size at which menu bar, status bar,
+// help and game menu stay readable: the small font at 10 points.
+inline constexpr double minimumScale = 0.6;
+
+// The smallest client size a fit gives and the window manager is asked to
+// keep: the board at minimumScale, or, on a usable area too small for it,
+// the largest board-shaped client that fits there.
+SDL_Point minimumClientSize(const FitInput& in);
+
 // Where a window of the given client size goes: the client's position such
 // that its frame, borders included, lies inside the usable area (the
 // input's position clamped), or centred in it when it was maximised. The

@@ -1222,6 +1222,23 @@ bool wins(const Game& game, const std::vector<Game::Step>& line)
     return replay.won();
 }
 
+// Whether `line` played from `game` comes back to a position it passed, its
+// start included. The search's own lines never do (shorten cuts such a
+// stretch out); a first step chosen in front of another search's line
+// might, and a line that undoes its own first step is no hint.
+bool returns(const Game& game, const std::vector<Game::Step>& line)
+{
+    Game replay = replayOf(game);
+    std::vector<std::array<Pile, pileCount>> passed{replay.state.piles};
+    for (const Game::Step& s : line) {
+        play(replay, s);
+        if (std::find(passed.begin(), passed.end(), replay.state.piles) != passed.end())
+            return true;
+        passed.push_back(replay.state.piles);
+    }
+    return false;
+}
+
 // Takes the detours out of a winning line, so that a player who watches it
 // sees no card go back and forth for nothing: a stretch that comes back to
 // piles already passed (draws round the whole talon, cards moved away and
@@ -1231,7 +1248,9 @@ bool wins(const Game& game, const std::vector<Game::Step>& line)
 void shorten(const Game& game, std::vector<Game::Step>& line)
 {
     using Piles = std::array<Pile, pileCount>;
-    {
+    // Dropping a card's leaving and coming back changes the positions
+    // between, which may then repeat one passed: cut again after that.
+    const auto cutReturns = [&] {
         Game replay = replayOf(game);
         std::vector<Piles> passed{replay.state.piles};
         std::vector<Game::Step> kept;
@@ -1248,7 +1267,8 @@ void shorten(const Game& game, std::vector<Game::Step>& line)
         }
         if (wins(game, kept))
             line = std::move(kept);
-    }
+    };
+    cutReturns();
     // The card each step moves (draws: none).
     std::vector<Card> moved;
     const auto listMoved = [&] {
@@ -1283,6 +1303,7 @@ void shorten(const Game& game, std::vector<Game::Step>& line)
         if (!dropped)
             ++k;
     }
+    cutReturns();
 }
 
 // Passes with growing work limits; the first plays in the dealer's walk's
@@ -1423,10 +1444,17 @@ void prefer(const Game& game, const Budget& budget, Analysis& result)
     if (turnovers > countedTurnovers)
         return;
 
+    // A card moved from one foundation to another changes nothing but the
+    // pile that holds its suit. The search never makes such a move, but the
+    // rules allow it and it counts as a card played: as a first step chosen
+    // over the search's own it would be chosen again to move the card back
+    // by the next analysis, and a player asking for hints would see the
+    // card go back and forth.
     std::vector<Game::Step> better;
     const Preference first = preferenceOf(game, result.line.front());
     for (const Game::Step& s : legalSteps(game))
-        if (preferenceOf(game, s) < first)
+        if (!(isFoundation(s.source) && isFoundation(s.destination)) &&
+            preferenceOf(game, s) < first)
             better.push_back(s);
     std::stable_sort(better.begin(), better.end(), [&](const Game::Step& a, const Game::Step& b) {
         return preferenceOf(game, a) < preferenceOf(game, b);
@@ -1440,7 +1468,7 @@ void prefer(const Game& game, const Budget& budget, Analysis& result)
         if (const auto rest = attempt(after, turnovers - turns)) {
             std::vector<Game::Step> line{s};
             line.insert(line.end(), rest->begin(), rest->end());
-            if (wins(game, line)) {
+            if (wins(game, line) && !returns(game, line)) {
                 result.line = std::move(line);
                 return;
             }
@@ -1448,8 +1476,48 @@ void prefer(const Game& game, const Budget& budget, Analysis& result)
     }
 }
 
+// The rest of a line given earlier that passes through the game's
+// position, newest line first; none if no line does. A line given wins from
+// every position on it, with no move between foundations and no return to a
+// position (see prefer and shorten), so its rest is as good a hint.
+std::optional<std::vector<Game::Step>> restOfGiven(const LostStore& store, const Game& game)
+{
+    for (auto g = store.given.rbegin(); g != store.given.rend(); ++g) {
+        if (g->drawCount != game.drawCount)
+            continue;
+        Game replay;
+        replay.state.piles = g->start;
+        replay.drawCount = g->drawCount;
+        for (std::size_t k = 0; k < g->line.size(); ++k) {
+            if (replay.state.piles == game.state.piles)
+                return std::vector<Game::Step>(g->line.begin() + static_cast<std::ptrdiff_t>(k),
+                                               g->line.end());
+            play(replay, g->line[k]);
+        }
+    }
+    return std::nullopt;
+}
+
+void remember(LostStore& store, const Game& game, const std::vector<Game::Step>& line)
+{
+    if (store.given.size() == LostStore::linesKept)
+        store.given.erase(store.given.begin());
+    store.given.push_back({game.drawCount, game.state.piles, line});
+}
+
 }  // namespace
 
+// A hint is the first step of the answer to one question; a player who
+// plays it, or plays on by hand, and asks again gets the answer to another.
+// Two fresh searches of neighbouring positions need not agree on a plan: a
+// card taken down from a foundation only for the card that goes onto it
+// next is, to the search of the position between, a card that may go up
+// again, a step it plays first; the search after that takes it down again,
+// and the hints go round in a circle. So where the game's store is given
+// (Budget::lost), the lines given as hints are kept, and a position on one
+// of them is answered with the rest of that line: hints followed one
+// question at a time then keep to one line, which wins and never comes
+// back to a position.
 Analysis analyse(const Game& game, const Budget& budget)
 {
     Analysis result;
@@ -1458,6 +1526,13 @@ Analysis analyse(const Game& game, const Budget& budget)
         result.positions = 1;
         return result;
     }
+    if (budget.preferredLine && budget.lost != nullptr)
+        if (auto rest = restOfGiven(LostPositionsAccess::store(*budget.lost), game)) {
+            result.verdict = Verdict::winnable;
+            result.line = std::move(*rest);
+            result.positions = 1;
+            return result;
+        }
     Board board;
     switch (load(game, board)) {
     case Load::unsupported:
@@ -1481,8 +1556,11 @@ Analysis analyse(const Game& game, const Budget& budget)
             lost = &store;
     }
     result = solve(game, board, budget, lost, -1);
-    if (budget.preferredLine && result.verdict == Verdict::winnable && !result.line.empty())
+    if (budget.preferredLine && result.verdict == Verdict::winnable && !result.line.empty()) {
         prefer(game, budget, result);
+        if (budget.lost != nullptr)
+            remember(LostPositionsAccess::store(*budget.lost), game, result.line);
+    }
     return result;
 }
 

@@ -132,6 +132,7 @@ void LostPositions::Store::clear()
     keys.shrink_to_fit();
     index.clear();
     index.shrink_to_fit();
+    given.clear();
 }
 
 LostPositions::LostPositions() : store_(std::make_unique<Store>()) {}

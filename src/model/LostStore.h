@@ -1,6 +1,6 @@
 // The inside of LostPositions: the keys of positions proven lost, and the
 // game they belong to, so that a key is only ever read against the cards it
-// was made with.
+// was made with; and the last lines given as hints.
 #pragma once
 
 #include <array>
@@ -30,6 +30,18 @@ struct LostPositions::Store {
 
     std::vector<PositionKey> keys;     // oldest first
     std::vector<std::uint32_t> index;  // 0 empty, else the key's number + 1
+
+    // The lines last given as hints, each with the position it starts from
+    // (exact piles and draw count), oldest first: a position on one of them
+    // is answered with the rest of it, so that hints followed one question
+    // at a time keep to one line (see analyse).
+    struct Given {
+        int drawCount = 0;
+        std::array<Pile, pileCount> start;
+        std::vector<Game::Step> line;
+    };
+    static constexpr std::size_t linesKept = 8;
+    std::vector<Given> given;
 
     // Makes the store fit the board's game: keeps it if the board's covered
     // cards and talon agree with what it knows (and learns the longer ones),

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -155,6 +156,85 @@ TEST_F(Advice, HFramesTheCardsThatMoveInBlueAndWhereTheyGoInOrange)
     EXPECT_FALSE(glidesLanded()) << "and its cards glide to their place";
     EXPECT_FALSE(hintShows());
     EXPECT_NE(startTicks, 0u) << "played as a click plays it: the clock runs";
+}
+
+// Spades still to go up from the two, every other suit on its foundation;
+// no move between columns, none onto an empty one. `twoAt` holds the 2S
+// and the KS: the waste (the stock empty: only a turnover goes on), the
+// stock (a draw) or a column's top (the two goes up).
+enum class TwoAt { waste, stock, column };
+void buildSpadesToGo(TwoAt twoAt)
+{
+    game = sol::Game{};
+    auto& piles = game.state.piles;
+    const auto spade = [](int rank) { return sol::Card{0, rank, true}; };
+    piles[2] = {spade(1)};
+    for (int f = 3; f <= 5; ++f)
+        for (int r = 1; r <= 13; ++r)
+            piles[f].push_back({f - 2, r, true});
+    piles[6] = {spade(12), spade(3)};
+    piles[7] = {spade(11), spade(4)};
+    piles[8] = {spade(10), spade(5)};
+    piles[9] = {spade(6)};
+    piles[10] = {spade(7)};
+    piles[11] = {spade(8)};
+    piles[12] = {spade(9)};
+    if (twoAt == TwoAt::waste)
+        piles[1] = {spade(2), spade(13)};
+    if (twoAt == TwoAt::stock)
+        piles[0] = {{0, 13, false}, {0, 2, false}};
+    if (twoAt == TwoAt::column)
+        piles[12] = {spade(13), spade(9), spade(2)};
+}
+
+SDL_Point at(SDL_FPoint p) { return {static_cast<int>(p.x), static_cast<int>(p.y)}; }
+
+// The hint's arrow starts on the cards that move with a blue disc and ends
+// with its orange head where they go; the turnover's arrow arches over the
+// gap between waste and stock instead of crossing it.
+TEST_F(Advice, TheHintsArrowPointsFromTheCardsToWhereTheyGo)
+{
+    const struct {
+        const char* what;
+        TwoAt twoAt;
+        bool turnover;
+    } cases[] = {
+        {"the waste turned over", TwoAt::waste, true},
+        {"a draw", TwoAt::stock, false},
+        {"a card up", TwoAt::column, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        buildSpadesToGo(c.twoAt);
+        frame();
+        render();
+        const int before = countIn(field, orange);
+        key(SDLK_h);
+        ASSERT_TRUE(frameUntil(hintShows));
+        render();
+        const sol::Game::Step step = *shownHint();
+        EXPECT_EQ(step.source, c.twoAt == TwoAt::column ? 12 : sol::stock);
+        const std::vector<SDL_FPoint> path = hintArrow(hintAreas(step), c.turnover);
+        const SDL_FPoint tail = path.front(), tip = path.back();
+        const SDL_FPoint last = path[path.size() - 2];
+        const float length = std::hypot(tip.x - last.x, tip.y - last.y);
+        const float back = std::min(8.0f, length / 2.0f);  // into the head
+        const SDL_Point head = at(
+            {tip.x - (tip.x - last.x) / length * back, tip.y - (tip.y - last.y) / length * back});
+        EXPECT_EQ(pixel(at(tail).x, at(tail).y), blue) << "the disc it starts from";
+        EXPECT_EQ(pixel(head.x, head.y), orange) << "its head";
+        // Half-way along a straight line between the two ends.
+        const SDL_Point middle{static_cast<int>((tail.x + tip.x) / 2),
+                               static_cast<int>((tail.y + tip.y) / 2)};
+        EXPECT_EQ(pixel(middle.x, middle.y) == orange, !c.turnover);
+        if (c.turnover) {
+            const SDL_FPoint top = path[path.size() / 2];
+            EXPECT_LT(top.y, tail.y - 30.0f) << "it arches up";
+            EXPECT_EQ(pixel(at(top).x, at(top).y), orange);
+        }
+        EXPECT_GT(countIn(field, orange), before + 300) << "frame and arrow";
+        key(SDLK_ESCAPE);
+    }
 }
 
 TEST_F(Advice, EscapeAndAPressTakeTheHintAway)
@@ -584,7 +664,8 @@ TEST_F(Advice, TheFocusHidesWhileTheComputerPlaysAndANewDealPutsItOnTheStock)
 TEST(AdviceText, TheLongestMessageFitsBesideTheLongestLabel)
 {
     ASSERT_EQ(TTF_Init(), 0);
-    const std::string longest[] = {lostText, backAgainText(999), noHintText, watchLostText};
+    const std::string longest[] = {lostText,      backAgainText(999), noHintText,
+                                   watchLostText, previousGameText,   watchUnknownText};
     // From the smallest board the window keeps its labels apart at up.
     for (int width = 304; width <= 2600; width += 3) {
         const BufferLayout layout = bufferLayoutFor(width, 4 * width);
@@ -689,6 +770,28 @@ TEST_F(AdviceWorker, ASearchThatNobodyWaitsForIsCancelled)
     EXPECT_TRUE(frameUntil([] { return adviceText() == noHintText; }));
     endSearches = false;
     EXPECT_EQ(cancelled, before);
+}
+
+// An analysis that gives up is said, not hidden as if L were off.
+TEST_F(AdviceWorker, LSaysWhenItCannotTell)
+{
+    const SDL_Rect room = statusRoom(textWidth("1 Karte", false));
+    const auto inked = [&] {
+        render();
+        const std::vector<Uint32> pixels =
+            appfixture::readPixels(frameBuffer, {room.x, room.y + 4, room.w, room.h - 8});
+        return std::count_if(pixels.begin(), pixels.end(),
+                             [](Uint32 p) { return p != rgba(192, 192, 192); });
+    };
+    searchFor(SDLK_l);
+    endSearches = true;
+    EXPECT_TRUE(frameUntil([] { return adviceText() == watchUnknownText; }));
+    endSearches = false;
+    EXPECT_GT(inked(), 20);
+    EXPECT_FALSE(adviceWarns());
+    key(SDLK_l);
+    EXPECT_EQ(adviceText(), "");
+    EXPECT_EQ(inked(), 0);
 }
 
 TEST_F(AdviceWorker, TheSearchIsCancelledOnEveryWayOut)

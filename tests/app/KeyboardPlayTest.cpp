@@ -164,6 +164,39 @@ TEST_F(KeyboardPlay, EnterAfterAWinDealsANewGame)
     EXPECT_FALSE(game.won());
 }
 
+TEST_F(KeyboardPlay, APutsTheFocusedCardOnAFoundationAsADoubleClick)
+{
+    key(SDLK_a);  // the focus hidden: A only shows it
+    EXPECT_TRUE(focusShown);
+    EXPECT_EQ(game.state.piles[2].size(), 0u);
+    key(SDLK_a);  // on the stock: no card to put up
+    EXPECT_EQ(size(0), 2u);
+
+    focusOn(6);
+    key(SDLK_UP);  // the 9S under the 8H: only a top card goes up
+    key(SDLK_a);
+    EXPECT_EQ(size(6), 3u);
+    key(SDLK_DOWN);  // the 8H fits no foundation: it stays, nothing selected
+    key(SDLK_a);
+    EXPECT_EQ(size(6), 3u);
+    EXPECT_EQ(selected, -1);
+
+    focusOn(sol::waste);
+    key(SDLK_RETURN);  // selected first: the move drops the selection
+    ASSERT_EQ(selected, sol::waste);
+    const int score = game.state.score;
+    key(SDLK_a);
+    EXPECT_EQ(game.state.piles[2], (sol::Pile{faceUp(1, diamonds)}));
+    EXPECT_EQ(game.state.score, score + 10);
+    EXPECT_EQ(selected, -1);
+    EXPECT_TRUE(game.state.started);
+
+    help = true;  // closes the help first, then acts
+    key(SDLK_RIGHT);
+    key(SDLK_a);
+    EXPECT_FALSE(help);
+}
+
 TEST_F(KeyboardPlay, TheFocusFollowsThePiles)
 {
     focusOn(1);

@@ -142,7 +142,7 @@ TEST_F(Keyboard, KeyReleasesAndOtherKeysDoNothing)
     e.key.keysym.sym = SDLK_SPACE;
     SDL_PushEvent(&e);
     frame();
-    press(SDLK_a);
+    press(SDLK_q);  // A puts the focused card up: it first shows the focus
     press(SDLK_RETURN);
     EXPECT_EQ(game.state, dealt);
     EXPECT_FALSE(help);

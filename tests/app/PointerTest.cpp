@@ -416,7 +416,7 @@ TEST_F(Pointer, ADropIsHitTestedAtThePointerAndAlwaysClearsTheSelection)
         {"beyond the right edge", 900, -10, false},
         {"refusing target", 260, 250, false},
         {"stock", 50, 100, false},
-        {"waste", 150, 100, false},
+        {"waste", 150, 80, false},  // the 9S held clear of the column below
         {"empty column refuses a nine", 370, 250, false},
         {"accepting column", 160, 300, true},
     };

@@ -4,6 +4,7 @@
 // sizes where the window takes the frame one to one and where it does not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <iterator>
@@ -13,6 +14,7 @@
 
 #include "Actions.h"
 #include "AppFixture.h"
+#include "Draw.h"
 #include "Focus.h"
 #include "FrameLoop.h"
 #include "Geometry.h"
@@ -184,6 +186,55 @@ TEST_P(SceneFrames, ADragDrawsOnlyTheCardsThatMove)
         pushButton(SDL_MOUSEBUTTONUP, grab.x + 20, grab.y + 10);
         frame();
     }
+}
+
+// How many window pixels have exactly the colour c.
+size_t pixelsOf(SDL_Color c)
+{
+    const std::vector<Uint32> all = windowPixels();
+    return static_cast<size_t>(std::count(all.begin(), all.end(), rgba(c.r, c.g, c.b)));
+}
+
+// The frame marking where the dragged card would land lies under the card
+// and comes and goes with the target, and every such frame is the whole
+// redraw's: the table picture under the card is drawn again with it.
+TEST_P(SceneFrames, TheDropMarkFollowsTheTargetLikeAWholeRedraw)
+{
+    game = sol::Game{};
+    game.state.piles[6] = {{1, 8, true}};  // 8H, dragged
+    game.state.piles[7] = {{0, 9, true}};  // 9S and 9C take it
+    game.state.piles[8] = {{3, 9, true}};
+    game.state.piles[9] = {{3, 10, true}};  // 10C does not
+    render();
+    pushButton(SDL_MOUSEBUTTONDOWN, px(6) + 40, tableauY + 20);
+    pushDragTo(px(6) + 44, tableauY + 24);
+    frame();
+    ASSERT_TRUE(dragging);
+    struct Step {
+        SDL_Point at;
+        bool marked;
+    };
+    const Step path[] = {{{166, 250}, true}, {{170, 252}, true},  {{160, 330}, true},
+                         {{262, 250}, true}, {{370, 250}, false}, {{650, 500}, false},
+                         {{216, 250}, true}, {{100, 250}, false}, {{166, 250}, true}};
+    const int steps = static_cast<int>(std::size(path));
+    std::vector<SDL_Point> reached(std::size(path));
+    expectWholeFrames(
+        steps,
+        [&](int i) {
+            pushDragTo(path[i].at.x, path[i].at.y);
+            frame();
+            reached[static_cast<size_t>(i)] = {mx, my};
+            EXPECT_EQ(pixelsOf(dropLime) > 40, path[i].marked) << i;
+        },
+        [&](int i) {
+            mx = reached[static_cast<size_t>(i)].x;
+            my = reached[static_cast<size_t>(i)].y;
+        });
+    pushButton(SDL_MOUSEBUTTONUP, 166, 250);
+    frame();
+    EXPECT_EQ(game.state.piles[7].size(), 2u);
+    EXPECT_EQ(pixelsOf(dropLime), 0u) << "no mark without a drag";
 }
 
 TEST_P(SceneFrames, ARunningClockDrawsOnlyTheStatusBar)

@@ -49,7 +49,17 @@ TEST(FitWindow, Table)
         {"corner dragged", userChange(900, 900), {900, 770, 0, 0}},
         {"no change", userChange(760, 650), {760, 650, 0, 0}},
         {"after our own resize", userChange(1000, 855, 1000, 855), {1000, 855, 0, 0}},
-        {"edge dragged to nothing", userChange(1, 650), {1, 1, 0, 0}},
+        // Below six tenths of the board the texts no longer read: 456 x 390.
+        {"edge dragged to nothing stops at the smallest size",
+         userChange(1, 650),
+         {456, 390, 0, 0}},
+        {"bottom edge dragged below it", userChange(760, 300), {456, 390, 0, 0}},
+        {"corner dragged below it", userChange(420, 380), {456, 390, 0, 0}},
+        {"a size just above it keeps the aspect as ever", userChange(457, 650), {457, 391, 0, 0}},
+        {"the smallest size stands", userChange(456, 390, 456, 390), {456, 390, 0, 0}},
+        {"a usable area too small for it: the largest that fits",
+         onDisplay(userChange(300, 650), SDL_Rect{0, 0, 400, 330}, 20, 5, 5, 5, 0, 0),
+         {356, 305, 5, 20}},
         // Centred with its frame: the client sits below the 31-pixel title bar.
         {"maximised: scaled, capped, centred",
          onDisplay(userChange(1920, 1009), desktop, 31, 8, 8, 8, 0, 0, true),
@@ -85,6 +95,48 @@ TEST(FitWindow, Table)
         EXPECT_EQ(got.x, c.expected.x);
         EXPECT_EQ(got.y, c.expected.y);
     }
+}
+
+TEST(FitWindow, MinimumClientSize)
+{
+    struct Case {
+        const char* what;
+        FitInput in;
+        SDL_Point expected;
+    };
+    const Case cases[] = {
+        {"no usable area known", userChange(760, 650), {456, 390}},
+        {"a desktop",
+         onDisplay(userChange(760, 650), {0, 0, 1920, 1040}, 31, 8, 8, 8, 0, 0),
+         {456, 390}},
+        {"just room for it with the borders",
+         onDisplay(userChange(760, 650), {0, 0, 472, 429}, 31, 8, 8, 8, 0, 0),
+         {456, 390}},
+        {"one pixel less in height",
+         onDisplay(userChange(760, 650), {0, 0, 472, 428}, 31, 8, 8, 8, 0, 0),
+         {454, 389}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SDL_Point got = minimumClientSize(c.in);
+        EXPECT_EQ(got.x, c.expected.x);
+        EXPECT_EQ(got.y, c.expected.y);
+    }
+}
+
+// The window manager is asked to keep the window at least that large.
+TEST_F(AppTest, AsksForTheSmallestReadableSize)
+{
+    fitWindowToField();
+    int w = 0, h = 0;
+    SDL_GetWindowMinimumSize(window, &w, &h);
+    EXPECT_EQ(w, 456);
+    EXPECT_EQ(h, 390);
+    SDL_SetWindowSize(window, 200, 650);
+    fitWindowToField();
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(w, 456);
+    EXPECT_EQ(h, 390);
 }
 
 // The dummy display is 1024 x 768 with no borders, so its usable area caps

@@ -18,8 +18,10 @@ xdotool windowfocus --sync "$WID"
 
 xdotool key F1
 shot_until help 'help_shows help' || fail "F1 showed no help"
-[ "$(other help 100 456 560 95 $GREY)" -gt 300 ] || fail "the help has no second block of keys"
-[ "$(other help 89 560 582 8 $GREY)" = 0 ] || fail "the help panel does not hold its second block"
+[ "$(other help 100 456 560 120 $GREY)" -gt 300 ] || fail "the help has no second block of keys"
+# Below the colour legend, the last line, the panel is bare grey.
+[ "$(other help 89 602 582 8 $GREY)" = 0 ] || fail "the help panel does not hold its second block"
+[ "$(count help 100 581 560 20 FF7828)" -gt 50 ] || fail "the help has no colour legend"
 xdotool key l
 shot_until watched '! help_shows watched && status_says watched' ||
   fail "L with the help open: the help stayed or L said nothing"

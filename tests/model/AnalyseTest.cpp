@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "PlainSearch.h"
@@ -430,6 +431,170 @@ TEST(PreferredLine, TurnsTheWasteOverAsRarelyAsItCan)
     ASSERT_EQ(analysis.verdict, Verdict::winnable);
     expectLineWins(g, analysis, "the spades");
     EXPECT_EQ(turnovers(g, analysis.line), 0);
+}
+
+// --- Hints followed one fresh analysis at a time ------------------------------
+
+// Whether a step moves a card from one foundation to another: it changes no
+// card's standing, so no line should hold one.
+bool betweenFoundations(const Game::Step& s)
+{
+    return sol::isFoundation(s.source) && sol::isFoundation(s.destination);
+}
+
+// The line holds no move between foundations and never comes back to a
+// position it passed, its start included.
+void expectLineGoesStraight(const Game& game, const Analysis& analysis, const std::string& where)
+{
+    Game replay = game;
+    std::vector<std::string> passed{GameTestAccess::position(replay.state)};
+    for (std::size_t k = 0; k < analysis.line.size(); ++k) {
+        const Game::Step& s = analysis.line[k];
+        EXPECT_FALSE(betweenFoundations(s)) << where << ", step " << k;
+        play(replay, s);
+        const std::string key = GameTestAccess::position(replay.state);
+        EXPECT_EQ(std::find(passed.begin(), passed.end(), key), passed.end())
+            << where << ", step " << k << " comes back";
+        passed.push_back(key);
+    }
+}
+
+struct FoundationCase {
+    const char* name;
+    Game game;
+    Game::Step first;
+};
+
+// Aces and a two on foundations of the player's choosing, the other
+// foundations empty, every other card in the stock in the order it goes up
+// (spades, then hearts, diamonds and clubs, each from its next rank): the
+// only useful play is to draw, and no card needs another foundation.
+std::vector<FoundationCase> foundationCases()
+{
+    const auto withUp = [](std::vector<std::pair<int, std::vector<Card>>> foundations) {
+        Game g;
+        for (auto& [pile, cardsThere] : foundations)
+            g.state.piles[static_cast<std::size_t>(pile)] = cardsThere;
+        std::array<bool, 52> placed{};
+        for (const auto& [pile, cardsThere] : foundations)
+            for (const Card& c : cardsThere)
+                placed[static_cast<std::size_t>(13 * c.suit + c.rank - 1)] = true;
+        std::vector<Card> order;
+        for (int r = 1; r <= 13; ++r)
+            for (int s = 0; s < 4; ++s)
+                if (!placed[static_cast<std::size_t>(13 * s + r - 1)])
+                    order.push_back(up(s, r));
+        toStockInDrawOrder(g, order);
+        return g;
+    };
+    const int f = sol::firstFoundation;
+    const Game::Step draw{};
+    std::vector<FoundationCase> cases{
+        {"an ace on the first foundation", withUp({{f, {up(spades, 1)}}}), draw},
+        {"an ace on the second foundation", withUp({{f + 1, {up(hearts, 1)}}}), draw},
+        {"an ace on the third foundation", withUp({{f + 2, {up(diamonds, 1)}}}), draw},
+        {"an ace moved to the last foundation", withUp({{f + 3, {up(clubs, 1)}}}), draw},
+        {"two aces apart", withUp({{f + 1, {up(spades, 1)}}, {f + 3, {up(diamonds, 1)}}}), draw},
+        {"a two on its ace next to an empty foundation",
+         withUp({{f + 2, {up(hearts, 1), up(hearts, 2)}}}), draw},
+    };
+    std::vector<FoundationCase> both;
+    for (const FoundationCase& c : cases)
+        for (int drawCount : {1, 3}) {
+            both.push_back(c);
+            both.back().game.drawCount = drawCount;
+        }
+    return both;
+}
+
+TEST(FollowedHints, NoCardGoesFromFoundationToFoundation)
+{
+    for (const FoundationCase& c : foundationCases()) {
+        const std::string where =
+            std::string(c.name) + ", draw " + std::to_string(c.game.drawCount);
+        const Analysis analysis = sol::analyse(c.game);
+        ASSERT_EQ(analysis.verdict, Verdict::winnable) << where;
+        ASSERT_FALSE(analysis.line.empty()) << where;
+        EXPECT_EQ(analysis.line.front(), c.first) << where;
+        expectLineWins(c.game, analysis, where);
+        expectLineGoesStraight(c.game, analysis, where);
+    }
+}
+
+// Hints taken one at a time, each from a question of its own about the
+// position the last one left (as a player who plays the hinted move by hand
+// and then asks again), with the game's store as the game keeps it: they
+// win, and never bring the game back to a position it was in.
+void followHints(Game game, sol::LostPositions& lost, const std::string& where)
+{
+    std::vector<std::string> passed{GameTestAccess::position(game.state)};
+    for (int step = 0; !game.won(); ++step) {
+        ASSERT_LT(step, 400) << where << ": no win after 400 hints";
+        const Analysis analysis = sol::analyse(game, {.lost = &lost});
+        ASSERT_EQ(analysis.verdict, Verdict::winnable) << where << ", hint " << step;
+        ASSERT_FALSE(analysis.line.empty()) << where << ", hint " << step;
+        expectLineGoesStraight(game, analysis, where + ", hint " + std::to_string(step));
+        const Game::Step hint = analysis.line.front();
+        play(game, hint);
+        const std::string key = GameTestAccess::position(game.state);
+        const auto back = std::find(passed.begin(), passed.end(), key);
+        ASSERT_EQ(back, passed.end())
+            << where << ", hint " << step << " " << testing::PrintToString(hint)
+            << " comes back to the position after hint " << back - passed.begin() - 1;
+        passed.push_back(key);
+    }
+}
+
+// The deal where hints were seen to loop: one card per draw, the first step
+// of each fresh analysis played until an ace lies on a foundation; the next
+// analysis moved it to another empty foundation, and the one after that back.
+TEST(FollowedHints, TheDealThatLoopedWins)
+{
+    Game game;
+    game.drawCount = 1;
+    game.deal(38, 64);
+    game.history.clear();
+    sol::LostPositions lost;
+    followHints(game, lost, "seed 38");
+}
+
+// Positions reached by random legal actions that keep the game winnable
+// (an action that would make it lost is left out), from
+// many deals with both draw counts; a third of them with a card moved by the
+// player from its foundation to an empty one where one can go.
+TEST(FollowedHints, WinFromPositionsPlayersReach)
+{
+    std::mt19937 rng(30);
+    for (int drawCount : {1, 3})
+        for (unsigned seed = 1; seed <= 30; ++seed) {
+            Game game;
+            game.drawCount = drawCount;
+            game.deal(seed, 64);
+            game.history.clear();
+            sol::LostPositions lost;
+            const int actions = 5 + static_cast<int>(rng() % 40);
+            for (int k = 0; k < actions; ++k) {
+                const std::vector<Game::Step> legal = sol::legalActions(game);
+                if (legal.empty())
+                    break;
+                Game next = game;
+                play(next, legal[rng() % legal.size()]);
+                if (sol::analyse(next, {.lost = &lost, .preferredLine = false}).verdict ==
+                    Verdict::winnable)
+                    game = next;
+            }
+            if (rng() % 3 == 0)
+                for (const Game::Step& s : sol::legalActions(game))
+                    if (betweenFoundations(s)) {
+                        play(game, s);
+                        break;
+                    }
+            followHints(game, lost,
+                        "seed " + std::to_string(seed) + " draw " + std::to_string(drawCount) +
+                            " after " + std::to_string(actions) + " random actions");
+            if (HasFatalFailure())
+                return;
+        }
 }
 
 // --- Against a plain search of every legal action --------------------------------
