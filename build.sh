@@ -19,7 +19,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libx11-dev libcairo2-dev fonts-liberation2
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox wmctrl imagemagick faketime time
-  desktop-file-utils appstream groff-base man-db dpkg-dev file git
+  desktop-file-utils appstream groff-base man-db dpkg-dev file git lintian
 )
 
 # What `windows` needs besides: Debian's MinGW-w64 on POSIX threads and Wine.

@@ -11,8 +11,8 @@
 #                second), start-up to the first present, peak memory, and
 #                the first sound after a silent pause; what a running
 #                clock and a card dragged in circles cost; the game while
-#                and after its cards glide;
-#                and resident memory over a storm of 200 window sizes
+#                and after its cards glide; idle on the machine's own audio
+#                driver; and resident memory over a storm of 200 window sizes
 #   4. testmode: pelmo --testmode as a whole process: wall time and peak
 #                memory
 #   5. analyse:  analyse_bench, the complete analysis on 1000 random deals
@@ -41,8 +41,9 @@ dragSeconds=${PELMO_BENCH_DRAG_SECONDS:-5}
 stillSeconds=${PELMO_BENCH_STILL_SECONDS:-2}
 settleSeconds=${PELMO_BENCH_SETTLE_SECONDS:-6}
 # SDL's dummy audio driver is there on every machine; a machine with a
-# sound server can time the first sound through it instead.
-audioDriver=${PELMO_BENCH_AUDIODRIVER:-dummy}
+# sound server can time the first sound through it instead (set but empty:
+# the driver SDL picks itself).
+audioDriver=${PELMO_BENCH_AUDIODRIVER-dummy}
 
 # live and testmode call this script again inside xvfb-run; the heading
 # comes from the outer call.
@@ -138,7 +139,10 @@ startGame() {
     local driverVariable=()
     [ -n "$driver" ] && driverVariable=(SDL_RENDER_DRIVER="$driver")
     rm -f "$file"
-    env "${driverVariable[@]}" SDL_AUDIODRIVER="$audioDriver" LD_PRELOAD="$counter" \
+    # An empty $audioDriver leaves SDL_AUDIODRIVER unset: SDL's own choice.
+    local audioVariable=(SDL_AUDIODRIVER="$audioDriver")
+    [ -z "$audioDriver" ] && audioVariable=(-u SDL_AUDIODRIVER)
+    env "${audioVariable[@]}" "${driverVariable[@]}" LD_PRELOAD="$counter" \
         PELMO_PRESENT_COUNTER="$file" "$pelmo" >"$tmp/log-$name" 2>&1 &
     pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
@@ -295,6 +299,29 @@ drawingCost() {
     wait "$pid" 2>/dev/null || true
 }
 
+# machineAudio: the game idle on the audio driver SDL picks itself (no
+# SDL_AUDIODRIVER), as a player starts it: on a machine without a sound card
+# the device does not open, or closes after its quiet time. Its threads and
+# wake-ups with the clock stopped, past the quiet time, and again with the
+# clock running after a draw asked for a sound.
+machineAudio() {
+    local pid wid audioDriver=""
+    local file=$tmp/presents-machine-audio
+    startGame machine-audio "" "$file" || return 0
+    sleep "$settleSeconds"
+    sed 's/^/    log: /' "$tmp/log-machine-audio"
+    echo "    threads: $(ls /proc/"$pid"/task | wc -l)"
+    measure "machine's audio driver" "idle, clock stopped" "$pid" "$file" "$idleSeconds" \
+        cpu=0.1 wakeups=2
+    xdotool mousemove --window "$wid" 380 500 key space
+    sleep "$settleSeconds"
+    echo "    threads: $(ls /proc/"$pid"/task | wc -l)"
+    measure "machine's audio driver" "idle, clock running" "$pid" "$file" "$idleSeconds" \
+        cpu=0.5 wakeups=2
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
 # glideCost NAME DRIVER: the game while and after its cards glide. H shows
 # a hint and H again plays it; once the card has landed, idle with the
 # clock running from that move. Then F plays the game to its win: the
@@ -402,6 +429,7 @@ for part in "${parts[@]}"; do
             drawingCost default "" 0.15 8
             drawingCost opengl opengl 0.5 25
             glideCost default ""
+            machineAudio
             for driver in opengl opengles2 software; do resizeStorm "$driver"; done
         fi
         ;;

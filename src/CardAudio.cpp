@@ -1,8 +1,10 @@
 // Card sounds through SDL's queued audio: no callback, the main thread
 // appends a sound's bytes and SDL's audio thread plays the queue out. The
 // backlog is capped so a sound is never heard long after its move. Closing
-// the device ends SDL's audio thread; the decoded sounds and the audio
-// subsystem stay, so waking up is only the opening of the device.
+// the device ends SDL's audio thread, and stopping the audio subsystem with
+// it ends the driver's own threads (ALSA's hot-plug thread); the decoded
+// sounds stay, so waking up is starting the subsystem and opening the
+// device, a few milliseconds before the first sound.
 #include "CardAudio.h"
 
 #include "CardSoundData.h"
@@ -30,13 +32,13 @@ Uint8* loadSound(const unsigned char* image, int size, SDL_AudioSpec& spec, Uint
 bool CardAudio::open()
 {
     close();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!startAudio())
         return false;
 
     SDL_AudioSpec desired{};
     sample = loadSound(cardPlaceWav, sizeof cardPlaceWav, desired, length);
     if (!sample) {
-        length = 0;
+        close();
         return false;
     }
     SDL_AudioSpec drawSpec{};
@@ -62,10 +64,38 @@ bool CardAudio::open()
 
 bool CardAudio::openDevice()
 {
+    if (!startAudio())
+        return false;
     SDL_AudioSpec obtained{};
     // No allowed changes: SDL converts to the hardware's format itself.
     device = SDL_OpenAudioDevice(nullptr, 0, &spec, &obtained, 0);
+    if (device == 0)
+        stopAudio();  // without a device nothing needs the subsystem
     return device != 0;
+}
+
+void CardAudio::closeDevice()
+{
+    if (device != 0)
+        SDL_CloseAudioDevice(device);
+    device = 0;
+    stopAudio();
+}
+
+// SDL counts the starts of a subsystem: one of ours is held at a time. After
+// an SDL_Quit, which ends every subsystem, ours counts no more.
+bool CardAudio::startAudio()
+{
+    if (!audioStarted || SDL_WasInit(SDL_INIT_AUDIO) == 0)
+        audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    return audioStarted;
+}
+
+void CardAudio::stopAudio()
+{
+    if (audioStarted)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted = false;
 }
 
 void CardAudio::queue(const Uint8* data, Uint32 size)
@@ -103,8 +133,7 @@ void CardAudio::sleepIfSilent()
     const std::optional<Uint32> due = sleepDueAt();
     if (!due || static_cast<Sint32>(ticks() - *due) < 0)
         return;
-    SDL_CloseAudioDevice(device);
-    device = 0;
+    closeDevice();
 }
 
 void CardAudio::play() { queue(sample, length); }
@@ -120,9 +149,7 @@ void CardAudio::toggle()
 
 void CardAudio::close()
 {
-    if (device != 0)
-        SDL_CloseAudioDevice(device);
-    device = 0;
+    closeDevice();
     if (sample)
         SDL_FreeWAV(sample);
     sample = nullptr;

@@ -2,7 +2,9 @@
 // silence, never an error for the game. The device sleeps while the game is
 // silent: SDL's audio thread wakes for every buffer as long as a device is
 // open, even a paused one, so after a few quiet seconds it is closed, and
-// the next sound opens it again.
+// the next sound opens it again. SDL's audio subsystem runs only while a
+// device is open: its ALSA driver keeps a thread that looks for new sound
+// cards ten times a second, on a machine without one too.
 #pragma once
 
 #include <SDL.h>
@@ -20,6 +22,7 @@ struct CardAudio {
     SDL_AudioSpec spec{};              // what the device is opened with, again after a sleep
     Uint32 (*ticks)() = SDL_GetTicks;  // the clock of the sleep; tests set their own
     Uint32 lastSound = 0;              // tick of the latest sound queued, or of the opening
+    bool audioStarted = false;         // we hold SDL's audio subsystem (SDL_InitSubSystem)
 
     ~CardAudio() { close(); }
 
@@ -39,7 +42,10 @@ struct CardAudio {
     void sleepIfSilent();
 
 private:
-    bool openDevice();  // paused, as SDL opens it
+    bool openDevice();   // paused, as SDL opens it; starts the audio subsystem for it
+    void closeDevice();  // and stops the audio subsystem
+    bool startAudio();
+    void stopAudio();
 };
 
 // Quiet time before the device sleeps. Far longer than the longest

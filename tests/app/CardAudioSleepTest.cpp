@@ -71,6 +71,7 @@ TEST_F(CardAudioSleep, TheDeviceSleepsAfterFiveQuietSeconds)
         EXPECT_EQ(cardAudio.asleep(), c.asleep);
         EXPECT_EQ(cardAudio.device == 0, c.asleep);
         EXPECT_EQ(cardAudio.sleepDueAt().has_value(), !c.asleep) << "the loop wakes for it";
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, !c.asleep) << "audio runs only with a device";
         EXPECT_EQ(cardAudio.length, 14112u) << "the sounds stay decoded";
         cardAudio.close();
     }
@@ -86,6 +87,7 @@ TEST_F(CardAudioSleep, TheNextSoundWakesTheDevicePlaying)
     fakeNow = 7000;
     cardAudio.playDraw();
     ASSERT_NE(cardAudio.device, 0u);
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     EXPECT_EQ(SDL_GetAudioDeviceStatus(cardAudio.device), SDL_AUDIO_PLAYING);
     EXPECT_EQ(cardAudio.sleepDueAt(), std::optional<Uint32>{12000});
     // Sounds that follow go to the woken device as before.
@@ -109,7 +111,9 @@ TEST_F(CardAudioSleep, ADeviceThatCannotWakeLeavesTheGameSilentAndSaysSoOnce)
     fakeNow = 6000;
     cardAudio.sleepIfSilent();
     ASSERT_TRUE(cardAudio.asleep());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);  // the sound card is gone
+    // The sound card is gone: the audio subsystem, started anew for the
+    // next sound, finds no driver.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "nonexistent", SDL_HINT_OVERRIDE);
 
     cardAudio.play();
     cardAudio.playDraw();
@@ -117,6 +121,7 @@ TEST_F(CardAudioSleep, ADeviceThatCannotWakeLeavesTheGameSilentAndSaysSoOnce)
     EXPECT_EQ(cardAudio.device, 0u);
     EXPECT_FALSE(cardAudio.asleep()) << "closed for good";
     EXPECT_FALSE(cardAudio.sleepDueAt().has_value());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0].rfind("Audio unavailable: ", 0), 0u) << logged[0];
     cardAudio.toggle();  // the switch still works

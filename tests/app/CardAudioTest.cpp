@@ -118,4 +118,23 @@ TEST(CardAudioUnavailable, NoDeviceMeansSilenceNotAnError)
     SDL_Quit();
 }
 
+// As on a machine without a sound card: the driver starts, the device does
+// not open (SDL's disk driver, writing into a folder that does not exist).
+// The audio subsystem is stopped again, with the driver's threads, and
+// nothing starts it for the moves that follow.
+TEST(CardAudioUnavailable, ADeviceThatDoesNotOpenStopsTheAudio)
+{
+    ASSERT_EQ(setenv("SDL_DISKAUDIOFILE", "/nonexistent/pelmo-audio.raw", 1), 0);
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
+    EXPECT_FALSE(cardAudio.open());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_EQ(cardAudio.device, 0u);
+    cardAudio.play();
+    cardAudio.playDraw();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_EQ(cardAudio.device, 0u);
+    SDL_Quit();
+    unsetenv("SDL_DISKAUDIOFILE");
+}
+
 }  // namespace

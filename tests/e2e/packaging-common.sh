@@ -1,6 +1,6 @@
 # Shared by the packaging scripts: the source tree, a scratch folder removed
 # on exit, and the check that a tree holds exactly the files of
-# packaging-files.txt.
+# packaging-files.txt and those named besides.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
@@ -9,12 +9,15 @@ trap 'rm -rf "$scratch"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# expect_files <root>: regular files and links under <root>, nothing more or less.
+# expect_files <root> <file>...: regular files and links under <root>, those
+# of packaging-files.txt and the ones named, nothing more or less.
 expect_files() {
-  local actual
-  actual=$(cd "$1" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
-  if ! diff -u <(LC_ALL=C sort "$here/packaging-files.txt") <(echo "$actual"); then
-    fail "the installed files differ from packaging-files.txt (- expected, + found)"
+  local root=$1 actual
+  shift
+  actual=$(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
+  if ! diff -u <({ cat "$here/packaging-files.txt"; printf '%s\n' "$@"; } | LC_ALL=C sort) \
+               <(echo "$actual"); then
+    fail "the installed files differ from packaging-files.txt and $* (- expected, + found)"
   fi
 }
 

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# cpack -G DEB builds a package that holds the expected files, depends on the
-# SDL2 and SDL2_ttf runtime libraries, whose program answers --version, and
-# which states its licences and names a home page only when one was
-# configured.
+# cpack -G DEB builds a package that holds the expected files, its program
+# in /usr/games as a game's, depends on the SDL2 and SDL2_ttf runtime
+# libraries, whose program answers --version and is hardened as Debian's
+# are, which ships its Debian changelog, states its licences and names a
+# home page only when one was configured, and on which lintian finds no
+# error and no warning.
 #   packaging-deb.sh <build folder>
 source "$(dirname "$0")/packaging-common.sh"
 build=$1
@@ -22,10 +24,54 @@ for library in libsdl2-2.0-0 libsdl2-ttf-2.0-0; do
 done
 
 dpkg -x "$deb" "$scratch/root"
-expect_files "$scratch/root"
+expect_files "$scratch/root" usr/games/pelmo usr/share/doc/pelmo/changelog.Debian.gz \
+  usr/share/lintian/overrides/pelmo
 expect_icons "$scratch/root"
-version=$("$scratch/root/usr/bin/pelmo" --version) || fail "pelmo --version exited with $?"
+[ ! -e "$scratch/root/usr/bin" ] || fail "the package has a usr/bin"
+program=$scratch/root/usr/games/pelmo
+version=$("$program" --version) || fail "pelmo --version exited with $?"
 [ "$version" = "0.0.0-9-g69fa6f5" ] || fail "pelmo --version printed '$version'"
+
+# Hardened as dpkg-buildflags asks, where the build applied the flags (not
+# with the sanitizers, not in a Debug build): a position-independent
+# executable, its relocations read-only after they are all bound at the
+# start (full RELRO), the stack protector's check and fortified functions
+# in use. In every build no .comment section, as Debian's strip leaves none.
+readelf -hW "$program" | grep -q 'Type: *DYN' || fail "the program is no PIE"
+if grep -qx 'PELMO_HARDENED:INTERNAL=ON' "$build/CMakeCache.txt" &&
+   ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Debug' "$build/CMakeCache.txt"; then
+  readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no RELRO segment"
+  readelf -dW "$program" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' \
+    || fail "the program binds lazily: RELRO is not full"
+  symbols=$(readelf --dyn-syms -W "$program")
+  grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "the program uses no stack protector"
+  grep -Eq ' __[a-z_]+_chk@' <<<"$symbols" || fail "the program calls no fortified function"
+  hardened=yes
+else
+  hardened="no (this build leaves the flags out)"
+fi
+readelf -SW "$program" | grep -q ' \.comment ' && fail "the program has a .comment section"
+
+# The Debian changelog: one entry for this version and revision, dated
+# with the package's time stamp (the last commit, or SOURCE_DATE_EPOCH).
+changelog=$(gzip -dc "$scratch/root/usr/share/doc/pelmo/changelog.Debian.gz")
+package_version=$(dpkg-deb -f "$deb" Version)
+[ "$(head -n1 <<<"$changelog")" = "pelmo ($package_version) unstable; urgency=medium" ] \
+  || fail "the changelog starts with: $(head -n1 <<<"$changelog")"
+stamp=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time ./usr/games/pelmo | awk '{ print $4, $5 }')
+[ "$(tail -n1 <<<"$changelog")" = \
+  " -- $(dpkg-deb -f "$deb" Maintainer)  $(LC_ALL=C TZ=UTC date -d "$stamp UTC" -R)" ] \
+  || fail "the changelog's trailer: $(tail -n1 <<<"$changelog")"
+
+# lintian, where it is installed: no error and no warning; the tags it
+# still reports are informational (or overridden, with the reason, in
+# /usr/share/lintian/overrides/pelmo).
+if command -v lintian >/dev/null; then
+  lintian --display-info --fail-on error,warning "$deb" >"$scratch/lintian" 2>&1 \
+    || { cat "$scratch/lintian"; fail "lintian found errors or warnings"; }
+  grep -E '^[EW]: ' "$scratch/lintian" && fail "lintian: errors or warnings"
+  echo "lintian: no error, no warning; informational: $(sed -n "s/^I: pelmo: //p" "$scratch/lintian" | xargs)"
+fi
 
 # The licences: named in the description that `dpkg-deb -I` shows, in the
 # same SPDX expression as the metainfo, and given in full in copyright.
@@ -71,4 +117,4 @@ read -ra patterns <<<"$(sed -n 's/^Files: //p' "$copyright" | xargs)"
 for pattern in "${patterns[@]}"; do
   (cd "$source_dir" && compgen -G "$pattern" >/dev/null) || fail "Files: $pattern matches nothing"
 done
-echo "deb: $(basename "$deb") ok"
+echo "deb: $(basename "$deb") ok, hardened: $hardened"

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # cmake --install into a DESTDIR puts exactly the expected files under the
-# prefix, with the program executable and the manual page compressed.
+# prefix, with the program executable in bin/ (the Debian package alone has
+# it in games/) and the manual page compressed.
 #   packaging-install.sh <build folder>
 source "$(dirname "$0")/packaging-common.sh"
 build=$1
 
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr >"$scratch/log" \
   || { cat "$scratch/log"; fail "cmake --install failed"; }
-expect_files "$scratch/root"
+expect_files "$scratch/root" usr/bin/pelmo
 expect_icons "$scratch/root"
 [ -x "$scratch/root/usr/bin/pelmo" ] || fail "usr/bin/pelmo is not executable"
-echo "install: $(wc -l <"$here/packaging-files.txt") files as expected"
+echo "install: $(($(wc -l <"$here/packaging-files.txt") + 1)) files as expected"
 
 # The manual page as `gzip -9n` stores it: no file name and no time stamp in
 # the header (which would make every build differ), best compression, and

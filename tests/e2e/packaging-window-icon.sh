@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The running game's window carries the 64 × 64 application icon, so that
-# task bars and window switchers show it (_NET_WM_ICON on X11).
+# task bars and window switchers show it (_NET_WM_ICON on X11), and the
+# class that the desktop entry's StartupWMClass names, so that desktops tie
+# the window to its launcher.
 #   packaging-window-icon.sh <pelmo executable>
 set -euo pipefail
 if [ -z "${PELMO_ICON_DISPLAY:-}" ]; then
@@ -29,3 +31,14 @@ if ! grep -q "Icon (64 x 64)" <<<"$icon"; then
   exit 1
 fi
 echo "window icon: 64 x 64"
+
+entry=$(dirname "$0")/../../packaging/de.pelmo.Solitaer.desktop
+class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$class" ] || { echo "FAIL: the desktop entry names no StartupWMClass" >&2; exit 1; }
+# WM_CLASS(STRING) = "instance", "class"
+actual=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+if [ "$actual" != "$class" ]; then
+  echo "FAIL: the window's class is \"$actual\", the desktop entry's StartupWMClass \"$class\"" >&2
+  exit 1
+fi
+echo "window class: $actual, as StartupWMClass says"
