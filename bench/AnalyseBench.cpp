@@ -117,7 +117,7 @@ sol::Game randomDeal(std::mt19937& rng, int drawCount)
 // there is none.
 bool randomAction(sol::Game& game, std::mt19937& rng)
 {
-    const std::vector<sol::Game::Step> actions = sol::legalActions(game);
+    const std::vector<sol::Game::Step> actions = sol::legalSteps(game);
     if (actions.empty())
         return false;
     const sol::Game::Step s = actions[rng() % actions.size()];

@@ -193,7 +193,7 @@ TEST(WayBack, OnPlayedGamesAgreesWithAnalysingOnePositionAfterTheOther)
         game.deal(seed, 64);
         std::mt19937 random(seed);
         for (int n = 0; n < 100; ++n) {
-            const std::vector<sol::Game::Step> actions = sol::legalActions(game);
+            const std::vector<sol::Game::Step> actions = sol::legalSteps(game);
             if (actions.empty())
                 break;
             const sol::Game::Step a = actions[random() % actions.size()];
