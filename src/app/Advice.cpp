@@ -38,6 +38,9 @@ constexpr std::size_t knownLimit = 4096;
 struct Known {
     Verdict verdict = Verdict::unknown;
     Line line;  // winnable: from this position to a win
+    // The line is one for hint and finisher; L and the way back ask for
+    // the verdict alone, which is found faster.
+    bool lineWanted = true;
 };
 
 // The position with its draw count, which the answer depends on too.
@@ -68,6 +71,7 @@ struct Search {
     std::uint64_t ticket = 0;
     std::string key;
     Uint32 since = 0;
+    bool lineWanted = true;
 };
 std::optional<Search> search;
 
@@ -195,8 +199,8 @@ void answerCurrent(Uint32 now)
     if (!wantHint && !wantFinish)
         return;
     const Known* answer = lookUp(seenKey);
-    if (!answer)
-        return;
+    if (!answer || (answer->verdict == Verdict::winnable && !answer->lineWanted))
+        return;               // asked for (again, with the line)
     const Known k = *answer;  // the finisher's first step changes the table
     if (wantHint) {
         wantHint = false;
@@ -266,16 +270,28 @@ void continueWayBack()
     say(backAgainText(moves));
 }
 
+struct Missing {
+    std::string key;
+    sol::State state;
+    bool lineWanted = false;  // hint or finisher wait for it
+};
+
 // The position whose answer is missing, if anyone waits for it.
-std::optional<std::pair<std::string, sol::State>> missingAnswer()
+std::optional<Missing> missingAnswer()
 {
     if (wayBack) {
         if (const std::optional<std::size_t> k = wayBack->next())
-            return std::pair{historyKey(*k), historyPosition(*k)};
+            return Missing{historyKey(*k), historyPosition(*k)};
         return std::nullopt;
     }
-    if ((wantHint || wantFinish || watching) && !game.won() && !lookUp(seenKey))
-        return std::pair{seenKey, game.state};
+    if (game.won())
+        return std::nullopt;
+    const Known* answer = lookUp(seenKey);
+    if ((wantHint || wantFinish) &&
+        (!answer || (answer->verdict == Verdict::winnable && !answer->lineWanted)))
+        return Missing{seenKey, game.state, true};
+    if (watching && !answer)
+        return Missing{seenKey, game.state};
     return std::nullopt;
 }
 
@@ -288,10 +304,11 @@ void askForMissing(Uint32 now)
         search.reset();
         return;
     }
-    if (search && search->key == missing->first)
+    if (search && search->key == missing->key && (search->lineWanted || !missing->lineWanted))
         return;
     search =
-        Search{requestAnalysis(missing->second, game.drawCount, gameNumber), missing->first, now};
+        Search{requestAnalysis(missing->state, game.drawCount, gameNumber, missing->lineWanted),
+               missing->key, now, missing->lineWanted};
 }
 
 bool slowSearch(Uint32 now) { return search && now - search->since >= slowAnswer; }
@@ -393,7 +410,8 @@ bool updateAdvice(Uint32 now)
     noticeChanges();
     if (std::optional<AnalysisAnswer> answer = takeAnalysis();
         answer && search && answer->ticket == search->ticket) {
-        learn(search->key, {answer->analysis.verdict, std::move(answer->analysis.line)});
+        learn(search->key,
+              {answer->analysis.verdict, std::move(answer->analysis.line), search->lineWanted});
         search.reset();
     }
     continueWayBack();

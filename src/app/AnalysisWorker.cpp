@@ -19,6 +19,7 @@ struct Request {
     std::uint64_t ticket = 0;
     unsigned gameNumber = 0;
     sol::Game game;
+    bool lineWanted = true;
 };
 
 std::mutex slots;
@@ -58,7 +59,8 @@ void work(std::stop_token stop)
             lost.clear();  // another deal: its positions are not this one's
             storeGame = job.gameNumber;
         }
-        sol::Analysis analysis = analysisFunction(job.game, {.cancel = &cancel, .lost = &lost});
+        sol::Analysis analysis = analysisFunction(
+            job.game, {.cancel = &cancel, .lost = &lost, .preferredLine = job.lineWanted});
         {
             std::lock_guard held(slots);
             if (cancel || stop.stop_requested())
@@ -99,10 +101,11 @@ Worker worker;
 
 }  // namespace
 
-std::uint64_t requestAnalysis(const sol::State& state, int drawCount, unsigned gameNumber)
+std::uint64_t requestAnalysis(const sol::State& state, int drawCount, unsigned gameNumber,
+                              bool lineWanted)
 {
     wakeEventType();  // registered here, on the main thread, before the worker needs it
-    Request job{++lastTicket, gameNumber, {}};
+    Request job{++lastTicket, gameNumber, {}, lineWanted};
     job.game.state = state;
     job.game.drawCount = drawCount;
     {
