@@ -72,6 +72,7 @@ struct Search {
     std::string key;
     Uint32 since = 0;
     bool lineWanted = true;
+    std::optional<std::size_t> wayBackPosition;  // a question of the way back, on its budget
 };
 std::optional<Search> search;
 
@@ -274,6 +275,7 @@ struct Missing {
     std::string key;
     sol::State state;
     bool lineWanted = false;  // hint or finisher wait for it
+    std::optional<std::size_t> wayBackPosition;
 };
 
 // The position whose answer is missing, if anyone waits for it.
@@ -281,7 +283,7 @@ std::optional<Missing> missingAnswer()
 {
     if (wayBack) {
         if (const std::optional<std::size_t> k = wayBack->next())
-            return Missing{historyKey(*k), historyPosition(*k)};
+            return Missing{historyKey(*k), historyPosition(*k), false, k};
         return std::nullopt;
     }
     if (game.won())
@@ -289,9 +291,9 @@ std::optional<Missing> missingAnswer()
     const Known* answer = lookUp(seenKey);
     if ((wantHint || wantFinish) &&
         (!answer || (answer->verdict == Verdict::winnable && !answer->lineWanted)))
-        return Missing{seenKey, game.state, true};
+        return Missing{seenKey, game.state, true, std::nullopt};
     if (watching && !answer)
-        return Missing{seenKey, game.state};
+        return Missing{seenKey, game.state, false, std::nullopt};
     return std::nullopt;
 }
 
@@ -306,9 +308,11 @@ void askForMissing(Uint32 now)
     }
     if (search && search->key == missing->key && (search->lineWanted || !missing->lineWanted))
         return;
-    search =
-        Search{requestAnalysis(missing->state, game.drawCount, gameNumber, missing->lineWanted),
-               missing->key, now, missing->lineWanted};
+    const std::uint64_t positions =
+        missing->wayBackPosition ? wayBack->budgetOfNext() : sol::Budget{}.positions;
+    search = Search{
+        requestAnalysis(missing->state, game.drawCount, gameNumber, missing->lineWanted, positions),
+        missing->key, now, missing->lineWanted, missing->wayBackPosition};
 }
 
 bool slowSearch(Uint32 now) { return search && now - search->since >= slowAnswer; }
@@ -410,8 +414,14 @@ bool updateAdvice(Uint32 now)
     noticeChanges();
     if (std::optional<AnalysisAnswer> answer = takeAnalysis();
         answer && search && answer->ticket == search->ticket) {
-        learn(search->key,
-              {answer->analysis.verdict, std::move(answer->analysis.line), search->lineWanted});
+        // The way back's own questions count against its budget; an
+        // unknown on that smaller budget is the way back's alone, not the
+        // position's answer.
+        const Verdict verdict = answer->analysis.verdict;
+        if (search->wayBackPosition && wayBack)
+            wayBack->learn(*search->wayBackPosition, verdict, answer->analysis.positions);
+        if (!search->wayBackPosition || verdict != Verdict::unknown)
+            learn(search->key, {verdict, std::move(answer->analysis.line), search->lineWanted});
         search.reset();
     }
     continueWayBack();

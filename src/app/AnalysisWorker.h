@@ -21,9 +21,11 @@ struct AnalysisAnswer {
 // game help the next one, until a request of another game comes. Starts
 // the worker on first use. Without `lineWanted` only the verdict is
 // wanted: a winnable answer then carries the search's own line, found
-// faster, not one as a person would play it.
+// faster, not one as a person would play it. `positions` bounds the
+// search (sol::Budget::positions).
 std::uint64_t requestAnalysis(const sol::State& state, int drawCount, unsigned gameNumber,
-                              bool lineWanted = true);
+                              bool lineWanted = true,
+                              std::uint64_t positions = sol::Budget{}.positions);
 
 // Nobody waits for the answer any more: the search stops within a moment
 // and its answer never arrives.
