@@ -30,6 +30,14 @@ public:
             mmap(nullptr, bytes(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED)
             throw std::bad_alloc();
+        // The search's table is read at random: on pages of 2 MiB its
+        // lookups miss the address cache far less often. Only where a
+        // mapping holds such a page whole; a kernel without them ignores it.
+#ifdef MADV_HUGEPAGE
+        constexpr std::size_t hugePage = std::size_t{2} << 20;
+        if (bytes() >= 2 * hugePage)
+            madvise(p, bytes(), MADV_HUGEPAGE);
+#endif
         data_ = static_cast<T*>(p);
     }
     ~MappedArray() { release(); }
