@@ -38,14 +38,15 @@
 // Where each part lives: the key (Key.h), the look ahead (LookAhead.cpp),
 // the moves made only for their use (ForUse.h), move generation
 // (Generate.cpp), the search and its passes (Search.h, Search.cpp), the
-// board and its loading (AnalyseBoard.h, Load.cpp), and the lines written
-// out, shortened and preferred (Lines.cpp).
+// board and its loading (AnalyseBoard.h, Load.cpp), the lines written out
+// and shortened (Lines.cpp), and the preferred line (Prefer.cpp).
 #include <utility>
 
 #include "AnalyseBoard.h"
 #include "Lines.h"
 #include "LookAhead.h"
 #include "LostStore.h"
+#include "Prefer.h"
 #include "Search.h"
 #include "Solitaire.h"
 

@@ -1,5 +1,5 @@
 // The lines of the analysis: from the search's moves to the game's steps,
-// shortened and preferred, and the lines given kept for the next question.
+// shortened, and the lines given kept for the next question.
 #pragma once
 
 #include <optional>
@@ -21,18 +21,19 @@ bool play(Game& replay, const Game::Step& s);
 // false if a step is refused or the end is not won.
 bool writeLine(const Game& game, const std::vector<Move>& moves, std::vector<Game::Step>& line);
 
+// Whether `line` played from `game` wins.
+bool wins(const Game& game, const std::vector<Game::Step>& line);
+
+// Whether `line` played from `game` comes back to a position it passed.
+bool returns(const Game& game, const std::vector<Game::Step>& line);
+
 // Takes the detours out of a winning line.
 void shorten(const Game& game, std::vector<Game::Step>& line);
 
-// Makes a winning line read like a person's, within the budget.
-void prefer(const Game& game, const Budget& budget, Analysis& result);
-
 // The rest of a line given before that passes through the game's position.
-std::optional<std::vector<Game::Step>> restOfGiven(const LostPositionsAccess::Store& store,
-                                                   const Game& game);
+std::optional<std::vector<Game::Step>> restOfGiven(const LostStore& store, const Game& game);
 
 // Keeps a line given from the game's position for the next question.
-void remember(LostPositionsAccess::Store& store, const Game& game,
-              const std::vector<Game::Step>& line);
+void remember(LostStore& store, const Game& game, const std::vector<Game::Step>& line);
 
 }  // namespace sol::analysis

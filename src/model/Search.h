@@ -19,8 +19,6 @@
 
 namespace sol::analysis {
 
-using LostStore = LostPositionsAccess::Store;
-
 // The work limit of the first pass, how much each pass may do more than the
 // one before, and the spread of the random part of later passes' move
 // priorities (the classes of generate() lie 100 and more apart). Many short
