@@ -117,7 +117,7 @@ sol::Game randomDeal(std::mt19937& rng, int drawCount)
 // there is none.
 bool randomAction(sol::Game& game, std::mt19937& rng)
 {
-    const std::vector<sol::Game::Step> actions = sol::legalActions(game);
+    const std::vector<sol::Game::Step> actions = sol::legalSteps(game);
     if (actions.empty())
         return false;
     const sol::Game::Step s = actions[rng() % actions.size()];
@@ -228,9 +228,9 @@ Set carelessSet(std::vector<CarelessGame>& games, bool preferredLine)
 }
 
 // The last winnable position of a game's history (the current position
-// last), in the way back's order (sol::WayBack), with one store of lost
-// positions for the game. Returns how far back it is, and counts the
-// analyses made.
+// last), in the way back's order (sol::WayBack), as Backspace asks: the
+// verdict only, on the way back's budget, with one store of lost positions
+// for the game. Returns how far back it is, and counts the analyses made.
 std::size_t wayBack(const sol::Game& game, int& analyses)
 {
     std::vector<const sol::State*> states;
@@ -241,10 +241,40 @@ std::size_t wayBack(const sol::Game& game, int& analyses)
     sol::LostPositions lost;
     while (const auto k = way.next()) {
         ++analyses;
-        way.learn(*k,
-                  sol::analyse(positionOf(*states[*k], game.drawCount), {.lost = &lost}).verdict);
+        const sol::Analysis a =
+            sol::analyse(positionOf(*states[*k], game.drawCount),
+                         {.positions = way.budgetOfNext(), .lost = &lost, .preferredLine = false});
+        way.learn(*k, a.verdict, a.positions);
     }
     return states.size() - 1 - way.lastWinnable().value_or(0);
+}
+
+// The game of a report where the way back took 51 s: three cards per draw,
+// the deal of seed 1714557733, then 30 random actions as the end-to-end
+// scripts choose them (tests/e2e/dealinfo.cpp: moves from the waste and the
+// columns by source, card and target, then a draw; std::mt19937 seeded 11).
+sol::Game reportedGame()
+{
+    sol::Game game;
+    game.drawCount = 3;
+    game.deal(1714557733u, 64);
+    std::mt19937 random(11);
+    for (int n = 0; n < 30; ++n) {
+        std::vector<sol::Game::Step> legal;
+        for (const sol::Game::Step& s : sol::legalSteps(game))
+            if (s.source != sol::stock && !sol::isFoundation(s.source))
+                legal.push_back(s);
+        if (!game.state.piles[sol::stock].empty() || !game.state.piles[sol::waste].empty())
+            legal.push_back({});
+        if (legal.empty())
+            break;
+        const sol::Game::Step s = legal[random() % legal.size()];
+        if (s.source == sol::stock)
+            game.draw();
+        else
+            game.move(s.source, s.index, s.destination);
+    }
+    return game;
 }
 
 Set wayBackSet(const std::vector<CarelessGame>& games)
@@ -267,6 +297,17 @@ Set wayBackSet(const std::vector<CarelessGame>& games)
                       set.answers.size(), wayBackDepth,
                       movesBack / static_cast<double>(std::max<std::size_t>(1, set.answers.size())),
                       analyses / static_cast<double>(std::max<std::size_t>(1, set.answers.size())));
+        set.notes.push_back(line);
+        // The reported game counts among the set's answers too.
+        int reportedAnalyses = 0;
+        const double begin = now();
+        const std::size_t back = wayBack(reportedGame(), reportedAnalyses);
+        const double ms = now() - begin;
+        set.answers.push_back({sol::Verdict::winnable, ms, 0});
+        std::snprintf(line, sizeof line,
+                      "the reported game (seed 1714557733, draw 3, 30 actions): %zu moves back, "
+                      "%d analyses, %.0f ms",
+                      back, reportedAnalyses, ms);
         set.notes.push_back(line);
     });
 }

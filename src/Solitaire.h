@@ -127,6 +127,11 @@ private:
     std::unique_ptr<Store> store_;
 };
 
+// Every step the rules allow from the game's position: a draw while stock
+// or waste holds a card, then every move `canMove` accepts (off the
+// foundations and between them too), by source pile, card and destination.
+std::vector<Game::Step> legalSteps(const Game& game);
+
 struct Budget {
     // Distinct positions the search may visit; at the default the search
     // holds under 100 MiB at its largest.

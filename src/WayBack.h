@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -37,12 +38,30 @@ namespace sol {
 // the search order reaches its position; a lost one shows every later
 // position lost, a winnable one every earlier position winnable, wherever
 // they lie. A cancelled search is no verdict at all: do not learn it.
+//
+// An unknown is no reason to search on, either: the positions around one
+// are as hard, and each may take a whole budget. So the way back has one
+// budget of positions for all its questions, and each question gets an
+// eighth of what is left (budgetOfNext): however many unknowns it meets,
+// all its searches together visit at most `positions`. Where the shares
+// grow too small to decide, their answers are unknown and count as not
+// winnable, so the way back ends at a proven position a little further
+// back than a larger budget might have found.
 class WayBack {
 public:
-    explicit WayBack(std::size_t count);
+    // What all the way back's searches together may visit: a third of one
+    // answer's budget, about two seconds of searching at worst.
+    static constexpr std::uint64_t defaultPositions = Budget{}.positions / 3;
+
+    explicit WayBack(std::size_t count, std::uint64_t positions = defaultPositions);
 
     // The verdict for `position` (< count); a later one replaces it.
-    void learn(std::size_t position, Verdict verdict);
+    // `spent`: the positions its search visited on the way back's budget
+    // (none for a verdict known before).
+    void learn(std::size_t position, Verdict verdict, std::uint64_t spent = 0);
+
+    // The positions the search of next() may visit.
+    std::uint64_t budgetOfNext() const;
 
     // The position to analyse next; none once the answer is known.
     std::optional<std::size_t> next() const;
@@ -61,6 +80,7 @@ private:
     Progress progress() const;
 
     std::vector<std::optional<Verdict>> known_;
+    std::uint64_t left_;
 };
 
 }  // namespace sol

@@ -38,6 +38,9 @@ constexpr std::size_t knownLimit = 4096;
 struct Known {
     Verdict verdict = Verdict::unknown;
     Line line;  // winnable: from this position to a win
+    // The line is one for hint and finisher; L and the way back ask for
+    // the verdict alone, which is found faster.
+    bool lineWanted = true;
 };
 
 // The position with its draw count, which the answer depends on too.
@@ -68,6 +71,8 @@ struct Search {
     std::uint64_t ticket = 0;
     std::string key;
     Uint32 since = 0;
+    bool lineWanted = true;
+    std::optional<std::size_t> wayBackPosition;  // a question of the way back, on its budget
 };
 std::optional<Search> search;
 
@@ -202,8 +207,8 @@ void answerCurrent(Uint32 now)
     if (!wantHint && !wantFinish)
         return;
     const Known* answer = lookUp(seenKey);
-    if (!answer)
-        return;
+    if (!answer || (answer->verdict == Verdict::winnable && !answer->lineWanted))
+        return;               // asked for (again, with the line)
     const Known k = *answer;  // the finisher's first step changes the table
     if (wantHint) {
         wantHint = false;
@@ -273,16 +278,29 @@ void continueWayBack()
     say(backAgainText(moves));
 }
 
+struct Missing {
+    std::string key;
+    sol::State state;
+    bool lineWanted = false;  // hint or finisher wait for it
+    std::optional<std::size_t> wayBackPosition;
+};
+
 // The position whose answer is missing, if anyone waits for it.
-std::optional<std::pair<std::string, sol::State>> missingAnswer()
+std::optional<Missing> missingAnswer()
 {
     if (wayBack) {
         if (const std::optional<std::size_t> k = wayBack->next())
-            return std::pair{historyKey(*k), historyPosition(*k)};
+            return Missing{historyKey(*k), historyPosition(*k), false, k};
         return std::nullopt;
     }
-    if ((wantHint || wantFinish || watching) && !game.won() && !lookUp(seenKey))
-        return std::pair{seenKey, game.state};
+    if (game.won())
+        return std::nullopt;
+    const Known* answer = lookUp(seenKey);
+    if ((wantHint || wantFinish) &&
+        (!answer || (answer->verdict == Verdict::winnable && !answer->lineWanted)))
+        return Missing{seenKey, game.state, true, std::nullopt};
+    if (watching && !answer)
+        return Missing{seenKey, game.state, false, std::nullopt};
     return std::nullopt;
 }
 
@@ -295,10 +313,13 @@ void askForMissing(Uint32 now)
         search.reset();
         return;
     }
-    if (search && search->key == missing->first)
+    if (search && search->key == missing->key && (search->lineWanted || !missing->lineWanted))
         return;
-    search =
-        Search{requestAnalysis(missing->second, game.drawCount, gameNumber), missing->first, now};
+    const std::uint64_t positions =
+        missing->wayBackPosition ? wayBack->budgetOfNext() : sol::Budget{}.positions;
+    search = Search{
+        requestAnalysis(missing->state, game.drawCount, gameNumber, missing->lineWanted, positions),
+        missing->key, now, missing->lineWanted, missing->wayBackPosition};
 }
 
 bool slowSearch(Uint32 now) { return search && now - search->since >= slowAnswer; }
@@ -400,7 +421,14 @@ bool updateAdvice(Uint32 now)
     noticeChanges();
     if (std::optional<AnalysisAnswer> answer = takeAnalysis();
         answer && search && answer->ticket == search->ticket) {
-        learn(search->key, {answer->analysis.verdict, std::move(answer->analysis.line)});
+        // The way back's own questions count against its budget; an
+        // unknown on that smaller budget is the way back's alone, not the
+        // position's answer.
+        const Verdict verdict = answer->analysis.verdict;
+        if (search->wayBackPosition && wayBack)
+            wayBack->learn(*search->wayBackPosition, verdict, answer->analysis.positions);
+        if (!search->wayBackPosition || verdict != Verdict::unknown)
+            learn(search->key, {verdict, std::move(answer->analysis.line), search->lineWanted});
         search.reset();
     }
     continueWayBack();

@@ -19,6 +19,8 @@ struct Request {
     std::uint64_t ticket = 0;
     unsigned gameNumber = 0;
     sol::Game game;
+    bool lineWanted = true;
+    std::uint64_t positions = sol::Budget{}.positions;
 };
 
 std::mutex slots;
@@ -58,7 +60,10 @@ void work(std::stop_token stop)
             lost.clear();  // another deal: its positions are not this one's
             storeGame = job.gameNumber;
         }
-        sol::Analysis analysis = analysisFunction(job.game, {.cancel = &cancel, .lost = &lost});
+        sol::Analysis analysis = analysisFunction(job.game, {.positions = job.positions,
+                                                             .cancel = &cancel,
+                                                             .lost = &lost,
+                                                             .preferredLine = job.lineWanted});
         {
             std::lock_guard held(slots);
             if (cancel || stop.stop_requested())
@@ -99,10 +104,11 @@ Worker worker;
 
 }  // namespace
 
-std::uint64_t requestAnalysis(const sol::State& state, int drawCount, unsigned gameNumber)
+std::uint64_t requestAnalysis(const sol::State& state, int drawCount, unsigned gameNumber,
+                              bool lineWanted, std::uint64_t positions)
 {
     wakeEventType();  // registered here, on the main thread, before the worker needs it
-    Request job{++lastTicket, gameNumber, {}};
+    Request job{++lastTicket, gameNumber, {}, lineWanted, positions};
     job.game.state = state;
     job.game.drawCount = drawCount;
     {

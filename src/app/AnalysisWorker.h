@@ -19,8 +19,13 @@ struct AnalysisAnswer {
 // ticket its answer will carry. The search runs on a copy. `gameNumber`
 // names the deal it belongs to: positions proven lost in one search of a
 // game help the next one, until a request of another game comes. Starts
-// the worker on first use.
-std::uint64_t requestAnalysis(const sol::State& state, int drawCount, unsigned gameNumber);
+// the worker on first use. Without `lineWanted` only the verdict is
+// wanted: a winnable answer then carries the search's own line, found
+// faster, not one as a person would play it. `positions` bounds the
+// search (sol::Budget::positions).
+std::uint64_t requestAnalysis(const sol::State& state, int drawCount, unsigned gameNumber,
+                              bool lineWanted = true,
+                              std::uint64_t positions = sol::Budget{}.positions);
 
 // Nobody waits for the answer any more: the search stops within a moment
 // and its answer never arrives.

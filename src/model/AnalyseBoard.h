@@ -306,4 +306,10 @@ private:
     }
 };
 
+enum class Load { ready, lost, unsupported };
+
+// Copies the game's state onto the board (Load.cpp): `lost` when it can
+// plainly never be won, `unsupported` when it is no position of the rules.
+Load load(const Game& game, Board& b);
+
 }  // namespace sol::analysis

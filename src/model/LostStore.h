@@ -65,4 +65,8 @@ struct LostPositionsAccess {
     static Store& store(LostPositions& lost) { return *lost.store_; }
 };
 
+namespace analysis {
+using LostStore = LostPositionsAccess::Store;
+}  // namespace analysis
+
 }  // namespace sol

@@ -14,7 +14,7 @@
 
 namespace sol {
 
-// A canonical position in 189 bits (see Analyse.cpp for the layout).
+// A canonical position in 189 bits (see Key.h for the layout).
 using PositionKey = std::array<std::uint64_t, 3>;
 
 // Word by word, without a call to memcmp.

@@ -3,6 +3,7 @@
 // (its compact walk mirrors them and is checked against them in the tests).
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "Solitaire.h"
 
@@ -133,6 +134,20 @@ bool Game::won() const
     for (int d = firstFoundation; d < firstFoundation + foundationCount; ++d)
         onFoundations += state.piles[static_cast<std::size_t>(d)].size();
     return onFoundations == 52;
+}
+
+std::vector<Game::Step> legalSteps(const Game& game)
+{
+    std::vector<Game::Step> steps;
+    const auto& piles = game.state.piles;
+    if (!piles[stock].empty() || !piles[waste].empty())
+        steps.push_back({});
+    for (int p = waste; p <= lastPile; ++p)
+        for (int i = 0; i < static_cast<int>(piles[static_cast<std::size_t>(p)].size()); ++i)
+            for (int d = firstFoundation; d <= lastPile; ++d)
+                if (game.canMove(p, i, d))
+                    steps.push_back({p, i, d});
+    return steps;
 }
 
 }  // namespace sol

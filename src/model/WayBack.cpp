@@ -13,12 +13,19 @@ using Index = std::ptrdiff_t;  // -1: before the dealt position
 
 }  // namespace
 
-WayBack::WayBack(std::size_t count) : known_(count) {}
+WayBack::WayBack(std::size_t count, std::uint64_t positions) : known_(count), left_(positions) {}
 
-void WayBack::learn(std::size_t position, Verdict verdict)
+void WayBack::learn(std::size_t position, Verdict verdict, std::uint64_t spent)
 {
     if (position < known_.size())
         known_[position] = verdict;
+    left_ -= std::min(left_, spent);
+}
+
+std::uint64_t WayBack::budgetOfNext() const
+{
+    constexpr std::uint64_t share = 8;
+    return std::max<std::uint64_t>(left_ / share, 1);
 }
 
 std::optional<std::size_t> WayBack::next() const { return progress().next; }

@@ -44,11 +44,14 @@ const Uint32 magenta = rgba(focusMagenta.r, focusMagenta.g, focusMagenta.b);
 const Uint32 red = rgba(warningRed.r, warningRed.g, warningRed.b);
 constexpr unsigned fixedSeed = 1714557677;
 
-// The searches the worker ran, counted on their way to the real analysis.
+// The searches the worker ran, counted on their way to the real analysis,
+// and of them those that wanted the preferred line.
 std::atomic<int> analyses{0};
+std::atomic<int> lineAnalyses{0};
 sol::Analysis countedAnalyse(const sol::Game& g, const sol::Budget& budget)
 {
     ++analyses;
+    lineAnalyses += budget.preferredLine ? 1 : 0;
     return sol::analyse(g, budget);
 }
 
@@ -422,6 +425,23 @@ TEST_F(Advice, LShowsTheVerdictInTheStatusBarAndHidesItAgain)
     key(SDLK_l);
     EXPECT_EQ(adviceText(), "");
     EXPECT_EQ(inked(), 0);
+}
+
+// L wants the verdict alone; H, on the same position, asks again for the
+// line a person would play, and shows its first step.
+TEST_F(Advice, LAsksForTheVerdictOnlyAndHForTheLine)
+{
+    analyses = 0;
+    lineAnalyses = 0;
+    key(SDLK_l);
+    ASSERT_TRUE(frameUntil([] { return adviceText() == watchWinnableText; }));
+    EXPECT_EQ(analyses, 1);
+    EXPECT_EQ(lineAnalyses, 0);
+    key(SDLK_h);
+    ASSERT_TRUE(frameUntil(hintShows));
+    EXPECT_EQ(analyses, 2);
+    EXPECT_EQ(lineAnalyses, 1);
+    EXPECT_EQ(shownHint(), analysed().line.front());
 }
 
 std::vector<sol::Game::Step> legalActions(const sol::Game& g)

@@ -574,7 +574,7 @@ TEST(FollowedHints, WinFromPositionsPlayersReach)
             sol::LostPositions lost;
             const int actions = 5 + static_cast<int>(rng() % 40);
             for (int k = 0; k < actions; ++k) {
-                const std::vector<Game::Step> legal = sol::legalActions(game);
+                const std::vector<Game::Step> legal = sol::legalSteps(game);
                 if (legal.empty())
                     break;
                 Game next = game;
@@ -584,7 +584,7 @@ TEST(FollowedHints, WinFromPositionsPlayersReach)
                     game = next;
             }
             if (rng() % 3 == 0)
-                for (const Game::Step& s : sol::legalActions(game))
+                for (const Game::Step& s : sol::legalSteps(game))
                     if (betweenFoundations(s)) {
                         play(game, s);
                         break;
@@ -603,7 +603,7 @@ TEST(FollowedHints, WinFromPositionsPlayersReach)
 // too.
 void randomAction(Game& game, std::mt19937& rng)
 {
-    const std::vector<Game::Step> actions = sol::legalActions(game);
+    const std::vector<Game::Step> actions = sol::legalSteps(game);
     if (!actions.empty())
         play(game, actions[rng() % actions.size()]);
 }

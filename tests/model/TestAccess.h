@@ -1,5 +1,5 @@
-// Shared helpers of the model tests: access to the private members, the
-// legal actions of a position, and cards and piles written compactly.
+// Shared helpers of the model tests: access to the private members, and
+// cards and piles written compactly.
 #pragma once
 
 #include <string>
@@ -17,22 +17,6 @@ struct GameTestAccess {
         return game.findSolution(path, foundationsOnly);
     }
 };
-
-// Every action the rules allow: a draw while stock or waste holds a card,
-// and every move `canMove` accepts (off the foundations too).
-inline std::vector<Game::Step> legalActions(const Game& game)
-{
-    std::vector<Game::Step> actions;
-    const auto& piles = game.state.piles;
-    if (!piles[stock].empty() || !piles[waste].empty())
-        actions.push_back({});
-    for (int p = waste; p <= lastPile; ++p)
-        for (int i = 0; i < static_cast<int>(piles[static_cast<std::size_t>(p)].size()); ++i)
-            for (int d = firstFoundation; d <= lastPile; ++d)
-                if (game.canMove(p, i, d))
-                    actions.push_back({p, i, d});
-    return actions;
-}
 
 }  // namespace sol
 

@@ -4,8 +4,10 @@
 // analysing one position after the other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <random>
 #include <set>
@@ -173,6 +175,33 @@ TEST(WayBack, AnUnknownVerdictIsNoWin)
     }
 }
 
+// A way back where no question can be decided on its share: every search
+// spends all it may and answers unknown. Each share is an eighth of what is
+// left, all of them together stay within the way back's budget, and the
+// answer is the dealt position, the one proven win.
+TEST(WayBack, AllItsSearchesTogetherStayWithinItsBudget)
+{
+    for (std::size_t count : {2u, 10u, 97u, 400u}) {
+        constexpr std::uint64_t budget = 1'000'000;
+        WayBack way(count, budget);
+        std::uint64_t spent = 0;
+        int questions = 0;
+        while (const std::optional<std::size_t> k = way.next()) {
+            const std::uint64_t share = way.budgetOfNext();
+            EXPECT_LE(share, std::max<std::uint64_t>((budget - spent) / 8, 1));
+            spent += share;
+            way.learn(*k, Verdict::unknown, share);
+            ASSERT_LT(++questions, 100);
+        }
+        EXPECT_LE(spent, budget + static_cast<std::uint64_t>(questions)) << count << " positions";
+        EXPECT_EQ(way.lastWinnable(), 0u);
+    }
+    // Verdicts known before cost nothing: the first share is the same.
+    WayBack way(10, 800);
+    way.learn(9, Verdict::lost);
+    EXPECT_EQ(way.budgetOfNext(), 100u);
+}
+
 // Played games: 100 random legal actions from a three-card deal, well past
 // the point where it is lost; then the way back against analysing one position
 // after the other from the newest.
@@ -193,7 +222,7 @@ TEST(WayBack, OnPlayedGamesAgreesWithAnalysingOnePositionAfterTheOther)
         game.deal(seed, 64);
         std::mt19937 random(seed);
         for (int n = 0; n < 100; ++n) {
-            const std::vector<sol::Game::Step> actions = sol::legalActions(game);
+            const std::vector<sol::Game::Step> actions = sol::legalSteps(game);
             if (actions.empty())
                 break;
             const sol::Game::Step a = actions[random() % actions.size()];

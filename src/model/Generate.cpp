@@ -1,0 +1,340 @@
+// Move generation: the candidate moves of a position, best first, and the
+// reductions that leave out moves no shortest win needs, each argued where
+// it is made.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "Search.h"
+
+namespace sol::analysis {
+
+// Plays every card that no card can need up (see neverNeeded): column
+// tops, and with one card per draw the whole talon, every card of which
+// the draws bring to the top at any time. With more cards per draw a
+// talon card stays where it is: taking it changes which cards later
+// passes show.
+void Search::playSafeMoves()
+{
+    // The cards that would go up so, one per suit at most.
+    const auto safeNext = [&] {
+        std::uint64_t cards = 0;
+        for (int s = 0; s < suitCount; ++s) {
+            const int height = board_.foundation[static_cast<std::size_t>(s)];
+            if (height < kingRank && neverNeeded(board_.foundation, s, height + 1))
+                cards |= cardBit(cardId(s, height + 1));
+        }
+        return cards;
+    };
+    for (bool again = true; again;) {
+        again = false;
+        std::uint64_t wanted = safeNext();
+        if (wanted == 0)
+            return;
+        for (int c = 0; c < columnCount; ++c) {
+            const Column& column = board_.column(c);
+            if (column.size == 0 || (wanted & cardBit(column.top())) == 0)
+                continue;
+            Move m;
+            m.kind = Kind::columnToFoundation;
+            m.card = static_cast<std::uint8_t>(column.top());
+            m.from = static_cast<std::uint8_t>(c);
+            m.index = static_cast<std::uint8_t>(column.size - 1);
+            board_.apply(m);
+            autos_.push_back(m);
+            again = true;
+            wanted = safeNext();
+        }
+        if (board_.drawCount != 1)
+            continue;
+        // Where turnovers count, only the waste's top card is in reach
+        // without draws that may cost one.
+        for (int k = limited() ? std::max(0, board_.wasteSize - 1) : 0;
+             k < (limited() ? board_.wasteSize : board_.talonSize); ++k) {
+            const int card = board_.talon[static_cast<std::size_t>(k)];
+            if ((wanted & cardBit(card)) == 0)
+                continue;
+            Move m;
+            m.kind = Kind::talonToFoundation;
+            m.card = static_cast<std::uint8_t>(card);
+            m.from = static_cast<std::uint8_t>(k + 1);
+            board_.apply(m);
+            autos_.push_back(m);
+            again = true;
+            break;  // the talon's order has shifted
+        }
+    }
+}
+
+// Lists this position's candidate moves, best first, at the end of
+// moves_; returns the end of the list. The order: cards up that uncover
+// a card, cards up from the columns and then from the talon (nearest
+// first), runs that uncover a card (from the column with the most covered
+// cards first), runs moved off a card that can then go up, talon cards
+// onto columns, columns emptied, other runs, cards down from the
+// foundations.
+std::uint32_t Search::generate(const Recent& recent)
+{
+    const auto begin = moves_.size();
+    std::array<std::uint8_t, deck> takers{};  // columns (bit c) whose top takes the card
+    unsigned empty = 0;
+    for (int c = 0; c < columnCount; ++c) {
+        const Column& column = board_.column(c);
+        if (column.size == 0) {
+            empty |= 1u << c;
+            continue;
+        }
+        const int top = column.top();
+        if (rankOf(top) > 1)
+            for (int s : oppositeSuits(suitOf(top)))
+                takers[static_cast<std::size_t>(cardId(s, rankOf(top) - 1))] |=
+                    static_cast<std::uint8_t>(1u << c);
+    }
+    // All empty columns are alike: a king is offered the first.
+    const unsigned firstEmpty = empty & (0u - empty);
+
+    std::array<Reach, deck> reach;
+    const int reached = board_.reachable(reach);
+    // Cards that can move now as the lowest of the moving cards, and the
+    // column each column card lies in.
+    std::uint64_t movable = 0;
+    std::array<std::int8_t, deck> columnOf;
+    columnOf.fill(-1);
+    for (int c = 0; c < columnCount; ++c) {
+        const Column& column = board_.column(c);
+        for (int i = 0; i < column.size; ++i)
+            columnOf[static_cast<std::size_t>(column.at(i))] = static_cast<std::int8_t>(c);
+        for (int i = column.hidden; i < column.size; ++i)
+            movable |= cardBit(column.at(i));
+    }
+    for (int k = 0; k < reached; ++k) {
+        const int waste = reach[static_cast<std::size_t>(k)].waste;
+        movable |= cardBit(board_.talon[static_cast<std::size_t>(waste - 1)]);
+    }
+    for (int s = 0; s < suitCount; ++s) {
+        const int rank = board_.foundation[static_cast<std::size_t>(s)];
+        if (rank > 0 && !neverNeeded(board_.foundation, s, rank))
+            movable |= cardBit(cardId(s, rank));
+    }
+    // Some moves are worth making only for what the next move does with
+    // them: a run moved off a face-up card of its own column (that card
+    // goes up, or a card goes onto it), a column emptied (a king goes in)
+    // and, with one card per draw, a talon card put on a column (a card
+    // goes onto it). In a winning play such a move can wait until just
+    // before its first use: nothing played meanwhile touches the card
+    // left on top, the empty column or the talon card (a run that carried
+    // the moved cards along can go without them, and every talon card is
+    // in reach at any time with one card per draw), so the same positions
+    // follow. If the moved cards move on or go up instead, one move from
+    // the old place does it; if nothing uses the move, it can go. So a
+    // shortest win needs them only where the use can follow at once, and
+    // they are made only there. (This rests on the position alone, so
+    // positions reached in several ways still search the same moves.)
+    //
+    // A run moved off a face-up card u onto a card d is made only when u
+    // goes up next. If instead a card z goes onto u, z is the twin of the
+    // run's lowest card (same rank and colour), and d and u are twins
+    // too, so z could have gone onto d at once. From there the play goes
+    // on with the same moves, the two stacks on u and on d exchanged:
+    // each move onto, off or from either stack has its twin move, and u
+    // and d themselves move with whatever lies on them. The exchange ends
+    // only when u (or d) goes up with nothing on it where the other line
+    // still has a stack on it; that stack then moves onto the other twin,
+    // now bare, and u goes up next: a move this rule allows. Every
+    // partial move the exchanged play makes is followed by what followed
+    // its twin, so it has one disallowed partial move fewer. And if u
+    // itself moves on next, carrying the rest of its run, it could have
+    // taken the moved run along, with the same exchange of the stacks.
+    //
+    // Whether a card other than `except`, and not from column `column`,
+    // can go onto `card` once it lies on top.
+    const auto takes = [&](int card, int column, int except) {
+        if (rankOf(card) == 1)
+            return false;
+        for (int s : oppositeSuits(suitOf(card))) {
+            const int child = cardId(s, rankOf(card) - 1);
+            if (child != except && (movable & cardBit(child)) != 0 &&
+                columnOf[static_cast<std::size_t>(child)] != column)
+                return true;
+        }
+        return false;
+    };
+    // A king that can go into a column emptied now.
+    const auto kingFor = [&](int column) {
+        for (int s = 0; s < suitCount; ++s) {
+            const int king = cardId(s, kingRank);
+            const int c = columnOf[static_cast<std::size_t>(king)];
+            if ((movable & cardBit(king)) != 0 && c != column &&
+                (c < 0 || board_.column(c).at(0) != king))
+                return true;
+        }
+        return false;
+    };
+    const auto add = [&](const Move& m) {
+        if (recent.allows(m))
+            moves_.push_back(m);
+        else
+            prunedByRecent_ = true;
+    };
+    const auto targets = [&](int card) {
+        unsigned t = takers[static_cast<std::size_t>(card)];
+        if (rankOf(card) == kingRank)
+            t |= firstEmpty;
+        return t;
+    };
+
+    const std::uint64_t mayPay =
+        recent.payers(recent.onto >= 0 ? board_.column(recent.onto).top() : 0);
+    for (int c = 0; c < columnCount; ++c) {
+        const Column& column = board_.column(c);
+        for (int i = column.hidden; i < column.size; ++i) {
+            const int card = column.at(i);
+            if ((mayPay & cardBit(card)) == 0)
+                continue;
+            unsigned to = targets(card) & ~(1u << c);
+            // A king already at the bottom of its column stays there: on
+            // an empty column it would only change places.
+            if (i == 0)
+                to &= ~empty;
+            const bool uncovers = i == column.hidden && column.hidden > 0;
+            if (i > column.hidden && !board_.goesUp(column.at(i - 1)))
+                to = 0;
+            if (i == 0 && !kingFor(c))
+                to = 0;
+            for (; to != 0; to &= to - 1) {
+                Move m;
+                m.kind = Kind::columnToColumn;
+                m.card = static_cast<std::uint8_t>(card);
+                m.from = static_cast<std::uint8_t>(c);
+                m.to = static_cast<std::uint8_t>(std::countr_zero(to));
+                m.index = static_cast<std::uint8_t>(i);
+                if (uncovers)
+                    m.priority = static_cast<std::int16_t>(800 + column.hidden);
+                else if (i == 0)
+                    m.priority = 400;
+                else if (board_.goesUp(column.at(i - 1)))
+                    m.priority = 700;
+                else
+                    m.priority = 300;
+                add(m);
+            }
+            if (i == column.size - 1 && board_.goesUp(card)) {
+                Move m;
+                m.kind = Kind::columnToFoundation;
+                m.card = static_cast<std::uint8_t>(card);
+                m.from = static_cast<std::uint8_t>(c);
+                m.index = static_cast<std::uint8_t>(i);
+                m.priority = static_cast<std::int16_t>(uncovers ? 1100 : 1000);
+                add(m);
+            }
+        }
+    }
+
+    for (int k = 0; k < reached; ++k) {
+        const Reach r = reach[static_cast<std::size_t>(k)];
+        if (limited() && r.turns != 0 && board_.turnovers >= turnoverLimit_)
+            continue;
+        const int card = board_.talon[static_cast<std::size_t>(r.waste - 1)];
+        if ((mayPay & cardBit(card)) == 0)
+            continue;
+        if (board_.goesUp(card)) {
+            Move m;
+            m.kind = Kind::talonToFoundation;
+            m.card = static_cast<std::uint8_t>(card);
+            m.from = r.waste;
+            m.draws = r.draws;
+            m.turns = r.turns;
+            m.priority = static_cast<std::int16_t>(900 - r.draws);
+            add(m);
+        }
+        // With one card per draw every talon card stays in reach, so one
+        // goes onto a column only when a card can go onto it at once.
+        if (board_.drawCount == 1 && !limited() && !takes(card, columnCount, card))
+            continue;
+        for (unsigned to = targets(card); to != 0; to &= to - 1) {
+            Move m;
+            m.kind = Kind::talonToColumn;
+            m.card = static_cast<std::uint8_t>(card);
+            m.from = r.waste;
+            m.to = static_cast<std::uint8_t>(std::countr_zero(to));
+            m.draws = r.draws;
+            m.turns = r.turns;
+            m.priority = static_cast<std::int16_t>(600 - r.draws);
+            add(m);
+        }
+    }
+
+    for (int s = 0; s < suitCount; ++s) {
+        const int rank = board_.foundation[static_cast<std::size_t>(s)];
+        if (rank == 0 || neverNeeded(board_.foundation, s, rank))
+            continue;
+        const int card = cardId(s, rank);
+        if ((mayPay & cardBit(card)) == 0)
+            continue;
+        for (unsigned to = targets(card); to != 0; to &= to - 1) {
+            Move m;
+            m.kind = Kind::foundationToColumn;
+            m.card = static_cast<std::uint8_t>(card);
+            m.to = static_cast<std::uint8_t>(std::countr_zero(to));
+            m.priority = 100;
+            add(m);
+        }
+    }
+
+    for (auto i = begin; i < moves_.size(); ++i) {
+        Move& m = moves_[i];
+        m.priority =
+            static_cast<std::int16_t>(seed_ == 0 ? walkPriority(m) : m.priority + noise(m));
+    }
+    // Insertion sort, stable: the lists are short.
+    for (auto i = begin + 1; i < moves_.size(); ++i) {
+        const Move m = moves_[i];
+        auto j = i;
+        for (; j > begin && moves_[j - 1].priority < m.priority; --j)
+            moves_[j] = moves_[j - 1];
+        moves_[j] = m;
+    }
+    return static_cast<std::uint32_t>(moves_.size());
+}
+
+// The first pass plays in the order of the dealer's walk (the solver of
+// Game::deal): cards up, the waste's top card first; moves that uncover
+// a card; the waste's top onto a column; other runs, columns left to
+// right; and only then cards that take draws. Positions that walk wins
+// are then found at once, which the search's own order, better on
+// average, does not always do.
+int Search::walkPriority(const Move& m) const
+{
+    switch (m.kind) {
+    case Kind::talonToFoundation:
+        return m.draws == 0 ? 1100 : 500 - m.draws;
+    case Kind::columnToFoundation:
+        return 1000 - m.from;
+    case Kind::columnToColumn: {
+        const Column& source = board_.column(m.from);
+        return m.index == source.hidden && m.index > 0 ? 800 - m.from : 600 - m.from;
+    }
+    case Kind::talonToColumn:
+        return m.draws == 0 ? 700 : 400 - m.draws;
+    case Kind::foundationToColumn:
+        break;
+    }
+    return 100;
+}
+
+// A pass's fixed random share of a move's priority.
+int Search::noise(const Move& m) const
+{
+    std::uint64_t h = seed_ ^ (std::uint64_t{m.card} << 8 | std::uint64_t{m.to} << 16 |
+                               std::uint64_t{static_cast<std::uint8_t>(m.kind)} << 24 |
+                               std::uint64_t{m.from} << 32);
+    h *= 0x9e3779b97f4a7c15ull;
+    h ^= h >> 31;
+    h *= 0xbf58476d1ce4e5b9ull;
+    h ^= h >> 29;
+    return static_cast<int>(h % orderNoise);
+}
+
+}  // namespace sol::analysis

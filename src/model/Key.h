@@ -1,0 +1,80 @@
+// The key of a position as the analysis keeps it: 189 bits, exact among the
+// positions of one game, with the columns that need no order as a set.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "AnalyseBoard.h"
+#include "PositionTable.h"
+
+namespace sol::analysis {
+
+// The canonical key of a position. It names the cards below each column's
+// run only by their number and the talon's cards only as a set, so it is
+// exact among the positions of one game: there the covered cards of a column
+// are always the first ones the deal put there, and the talon keeps the
+// dealt stock's order (draws and turnovers never change it, only taking a
+// card out does). The layout:
+//  - 2 bits per card: 0 not in a tableau run, 1 or 2 lying on the lower or
+//    the higher suit of the other colour, 3 at the bottom of a run;
+//  - 4 bits per foundation height; 6 bits of the waste (below);
+//  - per column, 9 bits: how many covered cards are left (6 bits), and which
+//    run lies on them, as its place among all runs' bottom cards (3 bits: 7
+//    runs at most).
+// Foundation and covered cards follow from the heights and counts, so every
+// card left with code 0 is in the talon. The columns without covered cards
+// appear only as their runs, so swapping two of them gives the same key. In
+// all 104 + 16 + 6 + 63 = 189 bits; keys are stored and compared whole, so
+// no verdict rests on a hash.
+//
+// The waste: draws lead from waste size w to w + drawCount (at most the
+// talon's size n) and from n back to 0, so the sizes 0, drawCount,
+// 2 drawCount, ..., n all reach each other and count as one (0); any other
+// size is reached from them never again and stays itself. With one card per
+// draw the waste size never counts.
+inline PositionKey keyOf(const Board& b)
+{
+    std::array<std::uint64_t, 2> codes{};
+    std::uint64_t bottoms = 0;
+    const auto setCode = [&codes](int card, std::uint64_t code) {
+        codes[static_cast<std::size_t>(card >> 5)] |= code << (2 * (card & 31));
+    };
+    for (const Column& c : b.columns) {
+        if (c.size == 0)
+            continue;
+        const int bottom = c.at(c.hidden);
+        setCode(bottom, 3);
+        bottoms |= cardBit(bottom);
+        // Of the two suits a card may lie on, the lower is spades or hearts,
+        // whose cards are numbered below 26.
+        for (int i = c.hidden + 1; i < c.size; ++i)
+            setCode(c.at(i), c.at(i - 1) < 26 ? 1 : 2);
+    }
+    std::uint64_t shape = codes[1];
+    for (int s = 0; s < suitCount; ++s)
+        shape |= static_cast<std::uint64_t>(b.foundation[static_cast<std::size_t>(s)])
+                 << (40 + 4 * s);
+    const int w = b.wasteSize;
+    const bool inCycle = w % b.drawCount == 0 || w == b.talonSize;
+    shape |= static_cast<std::uint64_t>(inCycle && !b.countsTurnovers ? 0 : w) << 56;
+    // Where turnovers are limited, their count (0-7) takes the spare bits.
+    const int turnovers = b.countsTurnovers ? b.turnovers : 0;
+    shape |= static_cast<std::uint64_t>(turnovers & 3) << 62;
+
+    std::uint64_t rest = 0;
+    for (int j = 0; j < columnCount; ++j) {
+        const Column& c = b.column(j);
+        if (c.hidden == 0)
+            continue;
+        const auto place =
+            static_cast<std::uint64_t>(std::popcount(bottoms & (cardBit(c.at(c.hidden)) - 1)));
+        rest |= (static_cast<std::uint64_t>(c.hidden) | place << 6) << (9 * j);
+    }
+    rest |= static_cast<std::uint64_t>(turnovers >> 2 & 1) << 63;
+    return {codes[0], shape, rest};
+}
+
+}  // namespace sol::analysis
