@@ -15,21 +15,6 @@
 
 namespace sol {
 
-// The search's table is read at random: on pages of 2 MiB its lookups miss
-// the address cache far less often. Only where a mapping holds such a page
-// whole; a kernel without them ignores the advice.
-inline void adviseHugePages(void* p, std::size_t bytes)
-{
-#ifdef MADV_HUGEPAGE
-    constexpr std::size_t hugePage = std::size_t{2} << 20;
-    if (bytes >= 2 * hugePage)
-        madvise(p, bytes, MADV_HUGEPAGE);
-#else
-    (void)p;
-    (void)bytes;
-#endif
-}
-
 // A fixed number of elements, zero at first.
 template <typename T>
 class MappedArray {
@@ -44,7 +29,6 @@ public:
         void* p = mapPages(bytes());
         if (p == nullptr)
             throw std::bad_alloc();
-        adviseHugePages(p, bytes());
         data_ = static_cast<T*>(p);
     }
     ~MappedArray() { release(); }

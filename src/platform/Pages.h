@@ -7,7 +7,8 @@
 namespace sol {
 
 // `bytes` of fresh zeroed pages; only the pages touched become resident.
-// Null when the system has none to give.
+// Large mappings come on huge pages where the system has them. Null when
+// the system has none to give.
 void* mapPages(std::size_t bytes);
 
 // Gives back what mapPages returned, with the same size.

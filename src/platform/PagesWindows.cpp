@@ -1,6 +1,7 @@
 // Pages on Windows: address space reserved and committed at once. Committed
 // pages count against the commit limit but become resident only when
 // touched, and they read as zeros, as an anonymous mapping does elsewhere.
+// Large pages would need a privilege that players' accounts do not hold.
 #include "platform/Pages.h"
 
 #include <windows.h>
