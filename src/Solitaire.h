@@ -155,9 +155,11 @@ struct Analysis {
 // no sequence of legal actions wins; `unknown` means the budget or the
 // cancel flag ended the search first, or the state is not one the rules can
 // reach from a deal (cards twice, foundations out of order, a face-down
-// waste card, a draw count below 1). Deterministic, and safe to call from
-// several threads at once; all its memory is given back to the system before
-// it returns (but for what it adds to `lost`).
+// waste card, a draw count below 1). Deterministic (with a store, given
+// what the store holds: a position on a line it gave before gets the rest
+// of that line), and safe to call from several threads at once; all its
+// memory is given back to the system before it returns (but for what it
+// adds to `lost`).
 Analysis analyse(const Game& game, const Budget& budget = {});
 
 }  // namespace sol

@@ -98,16 +98,19 @@ std::uint32_t Search::generate(const Recent& recent)
     std::array<Reach, deck> reach;
     const int reached = board_.reachable(reach);
     // Cards that can move now as the lowest of the moving cards, and the
-    // column each column card lies in.
+    // column each run card lies in (only a movable card's is ever read, and
+    // covered cards cannot move).
     std::uint64_t movable = 0;
     std::array<std::int8_t, deck> columnOf;
     columnOf.fill(-1);
+    std::array<std::uint64_t, columnCount> runOf{};  // each column's run cards
     for (int c = 0; c < columnCount; ++c) {
         const Column& column = board_.column(c);
-        for (int i = 0; i < column.size; ++i)
+        for (int i = column.hidden; i < column.size; ++i) {
             columnOf[static_cast<std::size_t>(column.at(i))] = static_cast<std::int8_t>(c);
-        for (int i = column.hidden; i < column.size; ++i)
-            movable |= cardBit(column.at(i));
+            runOf[static_cast<std::size_t>(c)] |= cardBit(column.at(i));
+        }
+        movable |= runOf[static_cast<std::size_t>(c)];
     }
     for (int k = 0; k < reached; ++k) {
         const int waste = reach[static_cast<std::size_t>(k)].waste;
@@ -189,6 +192,8 @@ std::uint32_t Search::generate(const Recent& recent)
         recent.payers(recent.onto >= 0 ? board_.column(recent.onto).top() : 0);
     for (int c = 0; c < columnCount; ++c) {
         const Column& column = board_.column(c);
+        if ((mayPay & runOf[static_cast<std::size_t>(c)]) == 0)
+            continue;  // after a move owed its use, most columns hold no card to pay it
         for (int i = column.hidden; i < column.size; ++i) {
             const int card = column.at(i);
             if ((mayPay & cardBit(card)) == 0)
