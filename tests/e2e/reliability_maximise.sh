@@ -8,18 +8,10 @@ source "$(dirname "$0")/reliability_common.sh"
 with_own_display "$@"
 export SDL_AUDIODRIVER=dummy
 
-# Openbox names itself on the root window before it handles requests: a
-# window mapped in between is never managed (it stays unmapped, and SDL
-# waits for its map for ever). The command it runs once started is the
-# sign that it is ready.
-openbox --sm-disable --startup "touch $work/wm-ready" > "$work/openbox" 2>&1 &
-wm=$!
+source "$(dirname "$0")/window_manager.sh"
+wm=
 trap 'kill "$wm" 2> /dev/null; rm -rf "$work"' EXIT
-wm_running() {
-    kill -0 "$wm" 2> /dev/null || { cat "$work/openbox" >&2; fail "openbox ended"; }
-    [ -e "$work/wm-ready" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'
-}
-wait_until "openbox did not come up" wm_running
+start_openbox
 
 start_game
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game" | head -n 1)

@@ -10,15 +10,10 @@ source "$(dirname "$0")/reliability_common.sh"
 with_own_display "$@"
 export SDL_AUDIODRIVER=dummy
 
-# Openbox's readiness, as in reliability_maximise.sh.
-openbox --sm-disable --startup "touch $work/wm-ready" > "$work/openbox" 2>&1 &
-wm=$!
+source "$(dirname "$0")/window_manager.sh"
+wm=
 trap 'kill "$wm" 2> /dev/null; rm -rf "$work"' EXIT
-wm_running() {
-    kill -0 "$wm" 2> /dev/null || { cat "$work/openbox" >&2; fail "openbox ended"; }
-    [ -e "$work/wm-ready" ] && xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'
-}
-wait_until "openbox did not come up" wm_running
+start_openbox
 
 start_game
 window=

@@ -343,6 +343,19 @@ void toStockInDrawOrder(Game& game, const std::vector<Card>& drawOrder)
         game.state.piles[sol::stock].push_back(down(c->suit, c->rank));
 }
 
+// Each case once with one card per draw and once with three.
+template <class Case>
+std::vector<Case> withBothDrawCounts(const std::vector<Case>& cases)
+{
+    std::vector<Case> both;
+    for (const Case& c : cases)
+        for (int drawCount : {1, 3}) {
+            both.push_back(c);
+            both.back().game.drawCount = drawCount;
+        }
+    return both;
+}
+
 struct HintCase {
     const char* name;
     Game game;
@@ -388,13 +401,7 @@ std::vector<HintCase> hintCases()
         cases.push_back(
             {"a king from the waste into an empty column", g, {sol::waste, 1, sol::firstColumn}});
     }
-    std::vector<HintCase> both;
-    for (const HintCase& c : cases)
-        for (int drawCount : {1, 3}) {
-            both.push_back(c);
-            both.back().game.drawCount = drawCount;
-        }
-    return both;
+    return withBothDrawCounts(cases);
 }
 
 TEST(PreferredLine, StartsWithWhatAGoodPlayerPlays)
@@ -498,13 +505,7 @@ std::vector<FoundationCase> foundationCases()
         {"a two on its ace next to an empty foundation",
          withUp({{f + 2, {up(hearts, 1), up(hearts, 2)}}}), draw},
     };
-    std::vector<FoundationCase> both;
-    for (const FoundationCase& c : cases)
-        for (int drawCount : {1, 3}) {
-            both.push_back(c);
-            both.back().game.drawCount = drawCount;
-        }
-    return both;
+    return withBothDrawCounts(cases);
 }
 
 TEST(FollowedHints, NoCardGoesFromFoundationToFoundation)

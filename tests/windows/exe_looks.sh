@@ -12,10 +12,8 @@ linux=${4:-}
 
 wm= game=
 trap 'for p in $game $wm; do kill "$p" 2> /dev/null; done; rm -rf "$work"' EXIT
-openbox --sm-disable --startup "touch $work/wm-ready" > "$work/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do [ -e "$work/wm-ready" ] && break; sleep 0.1; done
-[ -e "$work/wm-ready" ] || { cat "$work/openbox.log" >&2; fail "openbox did not come up"; }
+source "$(dirname "$0")/../e2e/window_manager.sh"
+start_openbox
 
 # shoot NAME COMMAND...: starts the game, opens the help with F1, takes
 # NAME.ppm once the panel shows, and ends the game.
