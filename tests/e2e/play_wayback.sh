@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Backspace from 80 random actions deep in a three-card game that has long
-# been lost: the board goes back to the last winnable position. Prints how
-# long that took, from the key to the changed board.
-#   play_wayback.sh PELMO DEALINFO   (inside an X server)
+# Backspace deep in a three-card game that has long been lost: the board
+# goes back to the last winnable position. Prints how long that took, from
+# the key to the changed board.
+#   play_wayback.sh PELMO DEALINFO [careless]   (inside an X server)
 . "$(dirname "$0")/play_common.sh"
 
-# The first deal is seed 1714557677; D deals 1714557678 with three-card
-# draw, which these 80 actions lose for their last 59.
-mapfile -t STEPS < <("$DEALINFO" 1714557678 random 3 80 8)
-[ ${#STEPS[@]} = 80 ] || fail "dealinfo gave ${#STEPS[@]} actions, not 80"
+case ${3:-} in
+  "")
+    # The first deal is seed 1714557677; D deals 1714557678 with three-card
+    # draw, which these 80 actions lose for their last 59.
+    clock="2024-05-01 10:01:16" seed=1714557678 actions=80 rng=8 ;;
+  careless)
+    # A careless player's game whose every position from the 8th action
+    # on takes long to decide, the 8th itself lost with a proof of
+    # millions of positions: the way back must not search them out.
+    clock="2024-05-01 10:02:11" seed=1714557733 actions=30 rng=11 ;;
+  *) fail "unknown case '$3'" ;;
+esac
+mapfile -t STEPS < <("$DEALINFO" "$seed" random 3 "$actions" "$rng")
+[ ${#STEPS[@]} = "$actions" ] || fail "dealinfo gave ${#STEPS[@]} actions, not $actions"
 
-start_game "2024-05-01 10:01:16"
+start_game "$clock"
 xdotool windowfocus --sync "$WID"
 xdotool key d
 shot_until dealt '! same_field start dealt' || fail "D dealt no three-card game"
@@ -33,7 +43,7 @@ for _ in $(seq 600); do
   sleep 0.05
 done
 same_field back deep && fail "Backspace did not move the board within about a minute"
-echo "Backspace from 80 actions deep moved the board after $(($(now_ms) - started)) ms"
+echo "Backspace from $actions actions deep moved the board after $(($(now_ms) - started)) ms"
 
 stop_game
 echo "play wayback: ok"
