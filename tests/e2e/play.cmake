@@ -9,7 +9,7 @@ target_link_libraries(winshot PRIVATE PkgConfig::X11 pelmo_warnings)
 add_dependencies(dealinfo winshot)
 
 # Each test is a script and its arguments after the game and dealinfo.
-foreach(test actions win keyboard finish glide hints:1 hints:3 panels wayback wayback:careless keys aim)
+foreach(test actions win keyboard finish glide hints:1 hints:3 panels wayback wayback:careless keys aim watch)
   string(REPLACE ":" ";" words ${test})
   list(POP_FRONT words script)
   string(REPLACE ":" "" name ${test})
