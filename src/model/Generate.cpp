@@ -97,21 +97,26 @@ std::uint32_t Search::generate(const Recent& recent)
 
     std::array<Reach, deck> reach;
     const int reached = board_.reachable(reach);
-    // Cards that can move now as the lowest of the moving cards, and the
-    // column each run card lies in (only a movable card's is ever read, and
-    // covered cards cannot move).
+    // Cards that can move now as the lowest of the moving cards, and each
+    // column's run cards.
     std::uint64_t movable = 0;
-    std::array<std::int8_t, deck> columnOf;
-    columnOf.fill(-1);
-    std::array<std::uint64_t, columnCount> runOf{};  // each column's run cards
+    std::array<std::uint64_t, columnCount> runOf{};
     for (int c = 0; c < columnCount; ++c) {
         const Column& column = board_.column(c);
-        for (int i = column.hidden; i < column.size; ++i) {
-            columnOf[static_cast<std::size_t>(column.at(i))] = static_cast<std::int8_t>(c);
-            runOf[static_cast<std::size_t>(c)] |= cardBit(column.at(i));
-        }
-        movable |= runOf[static_cast<std::size_t>(c)];
+        std::uint64_t run = 0;
+        for (int i = column.hidden; i < column.size; ++i)
+            run |= cardBit(column.at(i));
+        runOf[static_cast<std::size_t>(c)] = run;
+        movable |= run;
     }
+    // The column whose run holds `card`, -1 for none: asked of few cards,
+    // so looked up rather than kept per card.
+    const auto columnOf = [&runOf](int card) {
+        for (int c = 0; c < columnCount; ++c)
+            if ((runOf[static_cast<std::size_t>(c)] & cardBit(card)) != 0)
+                return c;
+        return -1;
+    };
     for (int k = 0; k < reached; ++k) {
         const int waste = reach[static_cast<std::size_t>(k)].waste;
         movable |= cardBit(board_.talon[static_cast<std::size_t>(waste - 1)]);
@@ -158,8 +163,7 @@ std::uint32_t Search::generate(const Recent& recent)
             return false;
         for (int s : oppositeSuits(suitOf(card))) {
             const int child = cardId(s, rankOf(card) - 1);
-            if (child != except && (movable & cardBit(child)) != 0 &&
-                columnOf[static_cast<std::size_t>(child)] != column)
+            if (child != except && (movable & cardBit(child)) != 0 && columnOf(child) != column)
                 return true;
         }
         return false;
@@ -168,9 +172,10 @@ std::uint32_t Search::generate(const Recent& recent)
     const auto kingFor = [&](int column) {
         for (int s = 0; s < suitCount; ++s) {
             const int king = cardId(s, kingRank);
-            const int c = columnOf[static_cast<std::size_t>(king)];
-            if ((movable & cardBit(king)) != 0 && c != column &&
-                (c < 0 || board_.column(c).at(0) != king))
+            if ((movable & cardBit(king)) == 0)
+                continue;
+            const int c = columnOf(king);
+            if (c != column && (c < 0 || board_.column(c).at(0) != king))
                 return true;
         }
         return false;

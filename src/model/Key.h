@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -35,6 +34,18 @@ namespace sol::analysis {
 // 2 drawCount, ..., n all reach each other and count as one (0); any other
 // size is reached from them never again and stays itself. With one card per
 // draw the waste size never counts.
+// The bits set in `x`. std::popcount becomes a library call where the build
+// targets processors without a popcount instruction, as ours does; this
+// stays inline, and the key asks it of every column with covered cards.
+constexpr int bitCount(std::uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+static_assert(bitCount(0) == 0 && bitCount(~std::uint64_t{0}) == 64 && bitCount(0x8001) == 2);
+
 inline PositionKey keyOf(const Board& b)
 {
     std::array<std::uint64_t, 2> codes{};
@@ -70,7 +81,7 @@ inline PositionKey keyOf(const Board& b)
         if (c.hidden == 0)
             continue;
         const auto place =
-            static_cast<std::uint64_t>(std::popcount(bottoms & (cardBit(c.at(c.hidden)) - 1)));
+            static_cast<std::uint64_t>(bitCount(bottoms & (cardBit(c.at(c.hidden)) - 1)));
         rest |= (static_cast<std::uint64_t>(c.hidden) | place << 6) << (9 * j);
     }
     rest |= static_cast<std::uint64_t>(turnovers >> 2 & 1) << 63;

@@ -39,9 +39,12 @@ bool hopeless(const Board& b)
     std::uint64_t uncovered = 0;         // column cards that may come to lie on top
     std::uint64_t leaves = 0;            // column cards that may leave their place
     // The cards under each column card where it lies, and of them those that
-    // still count once a run card at or below it has carried it off.
-    std::array<std::uint64_t, deck> below{};
-    std::array<std::uint64_t, deck> counted{};
+    // still count once a run card at or below it has carried it off. Only
+    // column cards' entries are ever read, and all of them are set below, so
+    // the arrays are left uninitialised (clearing them showed in the look
+    // ahead's profile).
+    std::array<std::uint64_t, deck> below;
+    std::array<std::uint64_t, deck> counted;
     bool emptyable = false;
     for (const Column& c : b.columns) {
         std::uint64_t under = 0;
@@ -85,10 +88,16 @@ bool hopeless(const Board& b)
     raise();
     if (up == all)
         return false;
+    // Columns all of whose cards may leave: nothing of theirs can change any
+    // more (what is still computed for them, the cards that count below a
+    // card, matters only to cards that may not leave yet), so later rounds
+    // pass them by.
+    unsigned settled = 0;
     for (bool changed = true; changed;) {
         changed = false;
-        for (const Column& c : b.columns) {
-            if (c.size == 0)
+        for (int j = 0; j < columnCount; ++j) {
+            const Column& c = b.column(j);
+            if (c.size == 0 || (settled >> j & 1) != 0)
                 continue;
             // Bottom up through the run: the highest card so far that may
             // leave with the cards above it carries them off.
@@ -107,12 +116,15 @@ bool hopeless(const Board& b)
             }
             // Top down: a card comes uncovered once the one above it left.
             bool open = true;
+            bool allLeave = true;
             for (int i = c.size - 1; i >= 0; --i) {
                 const int card = c.at(i);
                 const std::uint64_t self = cardBit(card);
                 const bool inRun = i >= c.hidden;
-                if (!open && !inRun)
+                if (!open && !inRun) {
+                    allLeave = false;
                     break;
+                }
                 if (open && (uncovered & self) == 0) {
                     uncovered |= self;
                     ontop |= self;
@@ -129,7 +141,10 @@ bool hopeless(const Board& b)
                     }
                 }
                 open = (leaves & self) != 0;
+                allLeave = allLeave && open;
             }
+            if (allLeave)
+                settled |= 1u << j;
             if (raise()) {
                 changed = true;
                 if (up == all)
