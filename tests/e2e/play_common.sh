@@ -160,3 +160,23 @@ await_banner() {
   done
   fail "no won banner $1 s after $2"
 }
+
+# Starts the game with its calendar clock held at CLOCK, deals a three-card
+# game with D and plays the random legal actions `dealinfo SEED random 3 N
+# RNG` gives, as keys (Right first shows the focus on the stock).
+play_random_three_card_game() {  # clock seed actions rng
+  local steps
+  mapfile -t steps < <("$DEALINFO" "$2" random 3 "$3" "$4")
+  [ ${#steps[@]} = "$3" ] || fail "dealinfo gave ${#steps[@]} actions, not $3"
+  start_game "$1"
+  xdotool windowfocus --sync "$WID"
+  xdotool key d
+  shot_until dealt '! same_field start dealt' || fail "D dealt no three-card game"
+  xdotool key Right
+  local step
+  for step in "${steps[@]}"; do
+    # shellcheck disable=SC2086  # one key name per word
+    xdotool key --delay 12 $step
+  done
+  settle
+}

@@ -5,13 +5,6 @@
 #   play_watch.sh PELMO DEALINFO   (inside an X server)
 . "$(dirname "$0")/play_common.sh"
 
-# The careless player's three-card game of play_wayback.sh: its 8th action
-# ends in a position lost with a proof of some 15 million positions, five
-# times the budget of an analysis that L asks for.
-actions=8
-mapfile -t STEPS < <("$DEALINFO" 1714557733 random 3 "$actions" 11)
-[ ${#STEPS[@]} = "$actions" ] || fail "dealinfo gave ${#STEPS[@]} actions, not $actions"
-
 GREY=C0C0C0
 # At 760 x 650 the text starts at x 88 and its ink ends at x 128 for
 # "lösbar", 136 for "lösbar?" and 206 for "nicht mehr lösbar"; the checks
@@ -26,16 +19,10 @@ says_unknown() {
 # Ink reaching past the "…" of a running search: some answer.
 says_answer() { [ "$(other "$1" 88 626 41 20 $GREY)" -gt 150 ]; }
 
-start_game "2024-05-01 10:02:11"
-xdotool windowfocus --sync "$WID"
-xdotool key d
-shot_until dealt '! same_field start dealt' || fail "D dealt no three-card game"
-xdotool key Right  # shows the focus on the stock
-for step in "${STEPS[@]}"; do
-  # shellcheck disable=SC2086  # one key name per word
-  xdotool key --delay 12 $step
-done
-settle
+# The careless player's three-card game of play_wayback.sh: its 8th action
+# ends in a position lost with a proof of some 15 million positions, five
+# times the budget of an analysis that L asks for.
+play_random_three_card_game "2024-05-01 10:02:11" 1714557733 8 11
 shot played
 says_anything played && fail "the status bar speaks before L"
 

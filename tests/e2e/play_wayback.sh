@@ -17,19 +17,7 @@ case ${3:-} in
     clock="2024-05-01 10:02:11" seed=1714557733 actions=30 rng=11 ;;
   *) fail "unknown case '$3'" ;;
 esac
-mapfile -t STEPS < <("$DEALINFO" "$seed" random 3 "$actions" "$rng")
-[ ${#STEPS[@]} = "$actions" ] || fail "dealinfo gave ${#STEPS[@]} actions, not $actions"
-
-start_game "$clock"
-xdotool windowfocus --sync "$WID"
-xdotool key d
-shot_until dealt '! same_field start dealt' || fail "D dealt no three-card game"
-xdotool key Right  # shows the focus on the stock
-for step in "${STEPS[@]}"; do
-  # shellcheck disable=SC2086  # one key name per word
-  xdotool key --delay 12 $step
-done
-settle
+play_random_three_card_game "$clock" "$seed" "$actions" "$rng"
 shot deep
 sleep 0.3
 shot deep2
