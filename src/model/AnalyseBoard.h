@@ -91,6 +91,9 @@ struct Column {
     // do not continue the run. Always a prefix of the column as the analysis
     // found it, since nothing is ever put below a run.
     int hidden = 0;
+    // The cards of the movable run, kept up to date by every move so that
+    // move generation need not gather them again at each position.
+    std::uint64_t run = 0;
 
     int top() const { return cards[static_cast<std::size_t>(size - 1)]; }
     int at(int i) const { return cards[static_cast<std::size_t>(i)]; }
@@ -146,6 +149,9 @@ struct Board {
     // out of the order; nothing is ever added.
     std::array<std::uint8_t, deck> talon{};
     int talonSize = 0;
+    // The talon's cards as bits, kept up to date as cards leave and return,
+    // for the look-ahead and the safe moves to test at once.
+    std::uint64_t talonCards = 0;
     int wasteSize = 0;  // how many of the talon's cards lie on the waste
     int drawCount = 1;
     // Turnovers of the waste so far, counted only where a search limits
@@ -196,9 +202,12 @@ struct Board {
             Column& source = column(m.from);
             Column& target = column(m.to);
             const int k = source.size - m.index;
+            const std::uint64_t moved = cardsOf(source, m.index);
             std::copy_n(source.cards.begin() + m.index, k, target.cards.begin() + target.size);
             target.size += k;
+            target.run |= moved;
             source.size = m.index;
+            source.run &= ~moved;
             m.oldHidden = static_cast<std::uint8_t>(source.hidden);
             uncover(source);
             break;
@@ -206,6 +215,7 @@ struct Board {
         case Kind::columnToFoundation: {
             Column& source = column(m.from);
             --source.size;
+            source.run &= ~cardBit(m.card);
             ++height(m.card);
             m.oldHidden = static_cast<std::uint8_t>(source.hidden);
             uncover(source);
@@ -215,6 +225,7 @@ struct Board {
             m.oldWaste = static_cast<std::uint8_t>(wasteSize);
             takeFromTalon(m.from);
             push(column(m.to), m.card);
+            column(m.to).run |= cardBit(m.card);
             turnovers += m.turns;
             break;
         case Kind::talonToFoundation:
@@ -226,6 +237,7 @@ struct Board {
         case Kind::foundationToColumn:
             --height(m.card);
             push(column(m.to), m.card);
+            column(m.to).run |= cardBit(m.card);
             break;
         }
     }
@@ -237,25 +249,35 @@ struct Board {
         case Kind::columnToColumn: {
             Column& source = column(m.from);
             Column& target = column(m.to);
+            // A card turned over means the moved cards were all the run.
+            if (source.hidden != m.oldHidden)
+                source.run = 0;
             source.hidden = m.oldHidden;
             int k = 1;
             while (target.at(target.size - k) != m.card)
                 ++k;
+            const std::uint64_t moved = cardsOf(target, target.size - k);
             std::copy_n(target.cards.begin() + (target.size - k), k,
                         source.cards.begin() + source.size);
             source.size += k;
+            source.run |= moved;
             target.size -= k;
+            target.run &= ~moved;
             break;
         }
         case Kind::columnToFoundation: {
             Column& source = column(m.from);
+            if (source.hidden != m.oldHidden)
+                source.run = 0;
             source.hidden = m.oldHidden;
             push(source, m.card);
+            source.run |= cardBit(m.card);
             --height(m.card);
             break;
         }
         case Kind::talonToColumn:
             --column(m.to).size;
+            column(m.to).run &= ~cardBit(m.card);
             putBackInTalon(m);
             turnovers -= m.turns;
             break;
@@ -266,9 +288,19 @@ struct Board {
             break;
         case Kind::foundationToColumn:
             --column(m.to).size;
+            column(m.to).run &= ~cardBit(m.card);
             ++height(m.card);
             break;
         }
+    }
+
+    // The cards of the column from `first` to its top.
+    static std::uint64_t cardsOf(const Column& c, int first)
+    {
+        std::uint64_t cards = 0;
+        for (int i = first; i < c.size; ++i)
+            cards |= cardBit(c.at(i));
+        return cards;
     }
 
 private:
@@ -287,10 +319,12 @@ private:
         while (c.hidden > 0 && (shownAtStart & cardBit(c.at(c.hidden - 1))) != 0 &&
                buildsOn(c.at(c.hidden), c.at(c.hidden - 1)))
             --c.hidden;
+        c.run = cardsOf(c, c.hidden);
     }
 
     void takeFromTalon(int waste)
     {
+        talonCards &= ~cardBit(talon[static_cast<std::size_t>(waste - 1)]);
         std::copy(talon.begin() + waste, talon.begin() + talonSize, talon.begin() + waste - 1);
         --talonSize;
         wasteSize = waste - 1;
@@ -301,6 +335,7 @@ private:
         std::copy_backward(talon.begin() + m.from - 1, talon.begin() + talonSize,
                            talon.begin() + talonSize + 1);
         talon[static_cast<std::size_t>(m.from - 1)] = m.card;
+        talonCards |= cardBit(m.card);
         ++talonSize;
         wasteSize = m.oldWaste;
     }

@@ -47,7 +47,8 @@ void Search::playSafeMoves()
             again = true;
             wanted = safeNext();
         }
-        if (board_.drawCount != 1)
+        // No card wanted in the talon: its scan would find none.
+        if (board_.drawCount != 1 || (wanted & board_.talonCards) == 0)
             continue;
         // Where turnovers count, only the waste's top card is in reach
         // without draws that may cost one.
@@ -102,10 +103,7 @@ std::uint32_t Search::generate(const Recent& recent)
     std::uint64_t movable = 0;
     std::array<std::uint64_t, columnCount> runOf{};
     for (int c = 0; c < columnCount; ++c) {
-        const Column& column = board_.column(c);
-        std::uint64_t run = 0;
-        for (int i = column.hidden; i < column.size; ++i)
-            run |= cardBit(column.at(i));
+        const std::uint64_t run = board_.column(c).run;
         runOf[static_cast<std::size_t>(c)] = run;
         movable |= run;
     }

@@ -54,6 +54,9 @@ Load load(const Game& game, Board& b)
         b.talon[static_cast<std::size_t>(b.talonSize++)] =
             static_cast<std::uint8_t>(cardId(c->suit, c->rank));
 
+    for (int k = 0; k < b.talonSize; ++k)
+        b.talonCards |= cardBit(b.talon[static_cast<std::size_t>(k)]);
+
     bool frozen = false;
     for (int j = 0; j < columnCount; ++j) {
         const Pile& pile = piles[static_cast<std::size_t>(firstColumn + j)];
@@ -73,6 +76,7 @@ Load load(const Game& game, Board& b)
                buildsOn(column.at(i), column.at(i - 1)))
             --i;
         column.hidden = i;
+        column.run = Board::cardsOf(column, i);
     }
     if (total < deck || frozen)
         return Load::lost;

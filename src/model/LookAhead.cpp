@@ -32,9 +32,7 @@ bool hopeless(const Board& b)
         for (int r = 1; r <= b.foundation[static_cast<std::size_t>(s)]; ++r)
             up |= cardBit(cardId(s, r));
     }
-    std::uint64_t inTalon = 0;
-    for (int k = 0; k < b.talonSize; ++k)
-        inTalon |= cardBit(b.talon[static_cast<std::size_t>(k)]);
+    const std::uint64_t inTalon = b.talonCards;
     std::uint64_t ontop = inTalon | up;  // may lie on top of a column
     std::uint64_t uncovered = 0;         // column cards that may come to lie on top
     std::uint64_t leaves = 0;            // column cards that may leave their place
