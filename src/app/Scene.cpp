@@ -455,10 +455,6 @@ void drawGameMenu(const MenuView& m)
     }
 }
 
-// The won banner has the panel as it always was; the help reaches further
-// down for its second block.
-const SDL_Rect& infoPanelFor(Panel panel) { return panel == Panel::won ? infoPanel : helpPanel; }
-
 void drawInfoPanel(bool won)
 {
     drawBar(won ? infoPanel : helpPanel);
@@ -533,10 +529,17 @@ void drawOverlays(const SceneView& v, const std::vector<SDL_Rect>* within)
     }
     if (meets(statusBar, within))
         drawStatusBar(v.status);
+    // Each press goes to what lies on top: the help takes it before the
+    // game menu, the game menu before the won board. A menu under the won
+    // banner ran an entry the player could not see ("Beenden" where the
+    // banner says a click deals anew). The won banner has the panel as it
+    // always was; the help reaches further down for its second block.
+    if (v.panel == Panel::won && meets(infoPanel, within))
+        drawInfoPanel(true);
     if (v.menu.open && meets(gameMenu, within))
         drawGameMenu(v.menu);
-    if (v.panel != Panel::none && meets(infoPanelFor(v.panel), within))
-        drawInfoPanel(v.panel == Panel::won);
+    if (v.panel == Panel::help && meets(helpPanel, within))
+        drawInfoPanel(false);
 }
 
 // ---- Frame to frame

@@ -171,4 +171,21 @@ TEST_F(GameMenu, AfterAWinTheHintAndTheFinisherAreGreyedAndDoNothing)
     EXPECT_EQ(adviceText(), wonText);
 }
 
+TEST_F(GameMenu, OnAWonBoardTheMenuLiesOverTheBanner)
+{
+    // A press goes to the menu before the won board, so the menu must show
+    // whole: under the banner, a click on "Klicken fuer ein neues Spiel"
+    // hit a hidden "Beenden".
+    const SDL_Rect quit = gameMenuRowArea(quitRow);
+    const std::vector<Uint32> inPlay = appfixture::readPixels(frameBuffer, quit);
+    game = sol::Game{};
+    for (int f = 0; f < 4; ++f)
+        for (int r = 1; r <= 13; ++r)
+            game.state.piles[sol::firstFoundation + f].push_back({f, r, true});
+    render();
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(SDL_HasIntersection(&infoPanel, &quit)) << "the banner reaches over the entry";
+    EXPECT_EQ(appfixture::readPixels(frameBuffer, quit), inPlay);
+}
+
 }  // namespace
