@@ -101,15 +101,15 @@ SDL_Rect statusRoom(int labelWidth)
     return {x, statusBar.y, std::max(0, scoreLabel.x - statusGap - x), statusBar.h};
 }
 
-std::vector<SDL_FPoint> hintArrow(const HintAreas& areas, bool turnover)
+std::vector<SDL_FPoint> hintArrow(const SDL_Rect& start, const SDL_Rect& target, bool turnover)
 {
     const auto middle = [](const SDL_Rect& r) {
-        // A run's first card: the top card's height at most.
+        // A fan of waste cards: the height of one card at most.
         return SDL_FPoint{static_cast<float>(r.x) + static_cast<float>(r.w) / 2.0f,
                           static_cast<float>(r.y) + static_cast<float>(std::min(r.h, CH)) / 2.0f};
     };
-    const SDL_FPoint from = middle(areas.from);
-    const SDL_FPoint to = middle(areas.to);
+    const SDL_FPoint from = middle(start);
+    const SDL_FPoint to = middle(target);
     if (!turnover)
         return {from, to};
     // Half an ellipse over the line between the two middles.
@@ -130,11 +130,12 @@ HintAreas hintAreas(const sol::Game::Step& step)
 {
     if (step.source != sol::stock)
         return {cardsFrom(step.source, step.index),
-                visibleCard(step.destination, pileSize(step.destination) - 1)};
+                visibleCard(step.destination, pileSize(step.destination) - 1),
+                visibleCard(step.source, step.index)};
     const int stockCards = pileSize(sol::stock);
     const int wasteCards = pileSize(sol::waste);
     if (stockCards == 0)
-        return {wasteFan(wasteCards), visibleCard(sol::stock, -1)};
-    return {visibleCard(sol::stock, stockCards - 1),
-            wasteFan(wasteCards + std::min(game.drawCount, stockCards))};
+        return {wasteFan(wasteCards), visibleCard(sol::stock, -1), wasteFan(wasteCards)};
+    const SDL_Rect stockTop = visibleCard(sol::stock, stockCards - 1);
+    return {stockTop, wasteFan(wasteCards + std::min(game.drawCount, stockCards)), stockTop};
 }

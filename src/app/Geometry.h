@@ -129,11 +129,13 @@ SDL_Rect visibleCard(int p, int i);
 struct HintAreas {
     SDL_Rect from;
     SDL_Rect to;
+    SDL_Rect start;  // what shows of the first card that moves (of a run: its strip)
 };
 HintAreas hintAreas(const sol::Game::Step& step);
 
 // The arrow that shows a hint's way, its head at the last point: straight
-// from the middle of the first card that moves to the middle of where it
-// goes; a turnover of the waste arches up from the waste and comes down
-// into the empty stock, as the cards go back round. Board units.
-std::vector<SDL_FPoint> hintArrow(const HintAreas& areas, bool turnover);
+// from the middle of what shows of the first card that moves (`start` of
+// the hint's areas) to the middle of where it goes (`to`); a turnover of
+// the waste arches up from the waste and comes down into the empty stock,
+// as the cards go back round. Board units.
+std::vector<SDL_FPoint> hintArrow(const SDL_Rect& start, const SDL_Rect& to, bool turnover);

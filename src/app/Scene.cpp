@@ -153,14 +153,14 @@ struct MenuView {
 // The hint's arrow, over its frames.
 struct ArrowView {
     bool shown = false;
-    SDL_Rect from{}, to{};
+    SDL_Rect start{}, to{};
     bool turnover = false;
     bool operator==(const ArrowView& o) const
     {
-        return shown == o.shown && SDL_RectEquals(&from, &o.from) == SDL_TRUE &&
+        return shown == o.shown && SDL_RectEquals(&start, &o.start) == SDL_TRUE &&
                SDL_RectEquals(&to, &o.to) == SDL_TRUE && turnover == o.turnover;
     }
-    std::vector<SDL_FPoint> path() const { return hintArrow({from, to}, turnover); }
+    std::vector<SDL_FPoint> path() const { return hintArrow(start, to, turnover); }
 };
 
 struct SceneView {
@@ -331,7 +331,7 @@ void describeFrames(std::vector<FrameAt>& frames, ArrowView& arrow)
         const HintAreas areas = hintAreas(*step);
         frames.push_back(frameAt(areas.from, hintDistance, hintBlue));
         frames.push_back(frameAt(areas.to, hintDistance, hintOrange));
-        arrow = {true, areas.from, areas.to,
+        arrow = {true, areas.start, areas.to,
                  step->source == sol::stock && game.state.piles[sol::stock].empty()};
     }
     if (focusFrameShows())

@@ -217,7 +217,8 @@ TEST_F(Advice, TheHintsArrowPointsFromTheCardsToWhereTheyGo)
         render();
         const sol::Game::Step step = *shownHint();
         EXPECT_EQ(step.source, c.twoAt == TwoAt::column ? 12 : sol::stock);
-        const std::vector<SDL_FPoint> path = hintArrow(hintAreas(step), c.turnover);
+        const HintAreas areas = hintAreas(step);
+        const std::vector<SDL_FPoint> path = hintArrow(areas.start, areas.to, c.turnover);
         const SDL_FPoint tail = path.front(), tip = path.back();
         const SDL_FPoint last = path[path.size() - 2];
         const float length = std::hypot(tip.x - last.x, tip.y - last.y);

@@ -105,4 +105,28 @@ TEST(Geometry, AHintFramesTheWholeRunItMovesAndWhereItGoes)
     }
 }
 
+// The arrow starts on what shows of the first card that moves: of a run,
+// the strip of its first card above the next one, not the card below it.
+TEST(Geometry, TheHintsArrowStartsOnTheFirstCardThatMoves)
+{
+    const struct {
+        const char* what;
+        int stock, column6;
+        sol::Game::Step step;
+        SDL_Rect start;
+    } cases[] = {
+        {"cards 2 ... 4 of five", 0, 5, {6, 2, 7}, {24, 254, 80, 25}},
+        {"a whole column of three", 0, 3, {6, 0, 7}, {24, 204, 80, 25}},
+        {"a top card", 0, 5, {6, 4, 7}, {24, 304, 80, 112}},
+        {"a draw", 5, 0, {}, {24, 58, 80, 112}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game = sol::Game{};
+        fillPile(sol::stock, c.stock);
+        fillPile(6, c.column6);
+        EXPECT_EQ(fields(hintAreas(c.step).start), fields(c.start));
+    }
+}
+
 }  // namespace
