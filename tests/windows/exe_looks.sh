@@ -23,7 +23,7 @@ shoot() {
   SDL_RENDER_DRIVER=software "$@" > "$work/$name.log" 2>&1 &
   game=$!
   local wid
-  wid=$(timeout 60 xdotool search --sync --name '^Pelmo - Solit' | head -n 1)
+  wid=$(game_window)
   [ -n "$wid" ] || { cat "$work/$name.log" >&2; fail "$name: no window"; }
   for _ in $(seq 100); do
     "$winshot" grab "$wid" "$work/$name.ppm" &&

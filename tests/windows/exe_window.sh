@@ -15,7 +15,7 @@ start_openbox
 
 "$wine" "$pelmo" > "$work/pelmo.log" 2>&1 &
 game=$!
-wid=$(timeout 60 xdotool search --sync --name '^Pelmo - Solit' | head -n 1)
+wid=$(game_window)
 [ -n "$wid" ] || { cat "$work/pelmo.log" >&2; fail "no window named as the game"; }
 [ "$(xdotool getwindowname "$wid")" = "Pelmo - Solitär" ] ||
   fail "the window is named '$(xdotool getwindowname "$wid")'"
@@ -70,7 +70,7 @@ ends_with_zero "its window was closed"
 # SIGINT to the program as the console's Ctrl+C.
 "$wine" "$pelmo" > "$work/pelmo.log" 2>&1 &
 game=$!
-timeout 60 xdotool search --sync --name '^Pelmo - Solit' > /dev/null || fail "no second window"
+game_window > /dev/null || fail "no second window"
 kill -INT "$game"
 ends_with_zero "Ctrl+C"
 echo ok
