@@ -408,24 +408,28 @@ TEST_F(Advice, AKeyAmongTheFinishersGlidesLosesNoStep)
     EXPECT_TRUE(glidesLanded());
 }
 
-TEST_F(Advice, LShowsTheVerdictInTheStatusBarAndHidesItAgain)
+// Drawn anew: the pixels of the free part of the status bar that are not
+// its grey, where the play help's texts stand.
+long statusInk()
 {
     const SDL_Rect room = statusRoom(textWidth("1 Karte", false));
-    const auto inked = [&] {
-        render();
-        const std::vector<Uint32> pixels =
-            appfixture::readPixels(frameBuffer, {room.x, room.y + 4, room.w, room.h - 8});
-        return std::count_if(pixels.begin(), pixels.end(),
-                             [](Uint32 p) { return p != rgba(192, 192, 192); });
-    };
-    EXPECT_EQ(inked(), 0);
+    render();
+    const std::vector<Uint32> pixels =
+        appfixture::readPixels(frameBuffer, {room.x, room.y + 4, room.w, room.h - 8});
+    return std::count_if(pixels.begin(), pixels.end(),
+                         [](Uint32 p) { return p != rgba(192, 192, 192); });
+}
+
+TEST_F(Advice, LShowsTheVerdictInTheStatusBarAndHidesItAgain)
+{
+    EXPECT_EQ(statusInk(), 0);
     key(SDLK_l);
     ASSERT_TRUE(frameUntil([] { return adviceText() == watchWinnableText; }));
-    EXPECT_GT(inked(), 20);
+    EXPECT_GT(statusInk(), 20);
     EXPECT_FALSE(adviceWarns()) << "lösbar is no warning";
     key(SDLK_l);
     EXPECT_EQ(adviceText(), "");
-    EXPECT_EQ(inked(), 0);
+    EXPECT_EQ(statusInk(), 0);
 }
 
 // L wants the verdict alone; H, on the same position, asks again for the
@@ -796,23 +800,15 @@ TEST_F(AdviceWorker, ASearchThatNobodyWaitsForIsCancelled)
 // An analysis that gives up is said, not hidden as if L were off.
 TEST_F(AdviceWorker, LSaysWhenItCannotTell)
 {
-    const SDL_Rect room = statusRoom(textWidth("1 Karte", false));
-    const auto inked = [&] {
-        render();
-        const std::vector<Uint32> pixels =
-            appfixture::readPixels(frameBuffer, {room.x, room.y + 4, room.w, room.h - 8});
-        return std::count_if(pixels.begin(), pixels.end(),
-                             [](Uint32 p) { return p != rgba(192, 192, 192); });
-    };
     searchFor(SDLK_l);
     endSearches = true;
     EXPECT_TRUE(frameUntil([] { return adviceText() == watchUnknownText; }));
     endSearches = false;
-    EXPECT_GT(inked(), 20);
+    EXPECT_GT(statusInk(), 20);
     EXPECT_FALSE(adviceWarns());
     key(SDLK_l);
     EXPECT_EQ(adviceText(), "");
-    EXPECT_EQ(inked(), 0);
+    EXPECT_EQ(statusInk(), 0);
 }
 
 TEST_F(AdviceWorker, TheSearchIsCancelledOnEveryWayOut)
