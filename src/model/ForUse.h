@@ -33,11 +33,16 @@ namespace sol::analysis {
 // above it there. The only shared use is thus the next lower card of a card
 // taken down from a foundation coming down onto a card that a second such
 // move, from the talon or a foundation, put down for it; the two moves are
-// independent, so the foundation card comes first, the other next and the
-// lower card at once after it. (Uses that are such moves themselves, a king
-// from a foundation into an emptied column, say, are followed by their own
-// use in turn.) With more cards per draw a talon card taken out changes what
-// later draws show, so that move is a position of its own.
+// independent, so either may come just before the lower card: the
+// foundation card first and the other next (sharesUse), or the other first
+// and the foundation card next (feedsLower). Both orders are needed, as a
+// card put down for the lower card may itself wait for its own place first
+// (a queen from the stock onto a king put down from the stock just before):
+// that chain cannot start between the foundation card and the lower card.
+// (Uses that are such moves themselves, a king from a foundation into an
+// emptied column, say, are followed by their own use in turn.) With more
+// cards per draw a talon card taken out changes what later draws show, so
+// that move is a position of its own.
 inline bool waitsForUse(const Move& m, bool talonWaits)
 {
     return m.kind == Kind::foundationToColumn || (m.kind == Kind::columnToColumn && m.index == 0) ||
@@ -60,9 +65,40 @@ struct Recent {
     // king into an empty column.
     enum class Owes : std::uint8_t { nothing, cardOnto, lowerOnto, king };
     Owes owes = Owes::nothing;
-    int onto = -1;   // cardOnto: the column the card was put on
-    int lower = -1;  // the card that may follow a foundation card down
+    int onto = -1;      // cardOnto: the column the card was put on
+    int ontoCard = -1;  // cardOnto: the card put down there
+    int lower = -1;     // the card that may follow a foundation card down
+    // lowerOnto, where the move owing it took a card down from a foundation
+    // for one lower in its suit (feedsLower): the next card down that
+    // suit, which may come down anywhere, and the card it leads to, which
+    // must come onto `fedColumn`. Both may be owed at once, where the move
+    // serves either way.
+    int fedNext = -1;
+    int fedCard = -1;
+    int fedColumn = -1;
     bool talonWaits = false;
+
+    // Whether `m` takes a card down from a foundation so that a lower card
+    // of its suit, after the ones between have followed it down one by one,
+    // can come down onto the card put down here (the order the other way
+    // round to sharesUse's, needed where the card put down waited for its
+    // own place first).
+    bool feedsLower(const Move& m) const
+    {
+        return owes == Owes::cardOnto && ontoCard >= 0 && m.kind == Kind::foundationToColumn &&
+               m.to != onto && rankOf(ontoCard) > 1 && redCard(m.card) != redCard(ontoCard) &&
+               rankOf(m.card) > rankOf(ontoCard) - 1;
+    }
+
+    // The card of `m`'s suit that goes onto the card put down (feedsLower).
+    int fedBy(const Move& m) const { return cardId(suitOf(m.card), rankOf(ontoCard) - 1); }
+
+    // Whether `m` is the next card of the chain a feedsLower move began.
+    bool continuesFeed(const Move& m) const
+    {
+        return owes == Owes::lowerOnto && fedNext >= 0 && m.kind == Kind::foundationToColumn &&
+               m.card == fedNext && (m.card != fedCard || m.to == fedColumn);
+    }
 
     // Whether `m` pays by putting down a card that the lower card may come
     // down onto: a move that shares its use with the one owing.
@@ -84,11 +120,26 @@ struct Recent {
             r.owes = Owes::lowerOnto;
             r.onto = m.to;
             r.lower = lower;
-        } else if (m.kind == Kind::columnToColumn) {
+        }
+        if (feedsLower(m)) {
+            r.owes = Owes::lowerOnto;
+            r.fedNext = m.card - 1;
+            r.fedCard = fedBy(m);
+            r.fedColumn = onto;
+        } else if (continuesFeed(m) && m.card != fedCard) {
+            r.owes = Owes::lowerOnto;
+            r.fedNext = m.card - 1;
+            r.fedCard = fedCard;
+            r.fedColumn = fedColumn;
+        }
+        if (r.owes != Owes::nothing)
+            return r;
+        if (m.kind == Kind::columnToColumn) {
             r.owes = Owes::king;
         } else {
             r.owes = Owes::cardOnto;
             r.onto = m.to;
+            r.ontoCard = m.card;
             if (m.kind == Kind::foundationToColumn && rankOf(m.card) > 1)
                 r.lower = m.card - 1;
         }
@@ -105,9 +156,10 @@ struct Recent {
             // a card put down for the lower card to come onto.
             return (m.toColumn() && m.to == onto) ||
                    (m.kind == Kind::foundationToColumn && m.card == lower && lower >= 0) ||
-                   sharesUse(m);
+                   sharesUse(m) || feedsLower(m);
         case Owes::lowerOnto:
-            return m.kind == Kind::foundationToColumn && m.card == lower && m.to == onto;
+            return (m.kind == Kind::foundationToColumn && m.card == lower && m.to == onto) ||
+                   continuesFeed(m);
         case Owes::king:
             return m.toColumn() && rankOf(m.card) == kingRank;
         }
@@ -131,13 +183,16 @@ struct Recent {
             std::uint64_t cards = 0;
             if (rankOf(top) > 1)
                 for (int s : oppositeSuits(suitOf(top)))
-                    cards |= cardBit(cardId(s, rankOf(top) - 1));
+                    // The card that goes onto it, and those above that card
+                    // in its suit (feedsLower).
+                    for (int r = rankOf(top) - 1; r <= kingRank; ++r)
+                        cards |= cardBit(cardId(s, r));
             if (lower >= 0)
                 cards |= cardBit(lower) | cardMasks.parents[static_cast<std::size_t>(lower)];
             return cards;
         }
         case Owes::lowerOnto:
-            return cardBit(lower);
+            return (lower >= 0 ? cardBit(lower) : 0) | (fedNext >= 0 ? cardBit(fedNext) : 0);
         case Owes::king: {
             std::uint64_t kings = 0;
             for (int s = 0; s < suitCount; ++s)

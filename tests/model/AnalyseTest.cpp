@@ -260,6 +260,26 @@ std::vector<Built> builtPositions()
         cases.push_back({"the jack's queen put down from the stock", g, Verdict::winnable});
     }
 
+    // The spades from nine up buried in one column under the red court
+    // cards, the king of spades on top; in the stock the queen of clubs,
+    // the king of hearts and the ten of hearts, drawn one at a time. The
+    // ten of spades, next, takes only the jack of diamonds, which comes
+    // down from its foundation onto the queen of clubs, and the jack's queen
+    // must come down first, onto the king of spades. The queen of clubs
+    // needs the king of hearts put down first: two cards from the stock
+    // wait for their places before the queen of diamonds comes down.
+    {
+        Game g;
+        putUp(g, {8, 9, 12, 11});
+        g.state.piles[sol::stock] = {down(clubs, 12), down(hearts, 13), down(hearts, 10)};
+        g.state.piles[sol::firstColumn] = {down(spades, 9),  down(clubs, 13),    down(spades, 12),
+                                           down(hearts, 12), down(diamonds, 13), down(hearts, 11),
+                                           down(spades, 11), down(spades, 10),   up(spades, 13)};
+        g.drawCount = 1;
+        cases.push_back(
+            {"a queen down after two stock cards wait for their places", g, Verdict::winnable});
+    }
+
     // Cards missing from the table: never 52 on the foundations.
     {
         Game g;
