@@ -12,7 +12,9 @@
 //  - Positions are kept in a canonical form: the columns without covered
 //    cards as a set, foundations by suit, and of the waste only what draws
 //    cannot change back.
-//  - Cards that no card can still need go up at once and never come down.
+//  - Cards that no card can still need go up at once and never come down;
+//    a column's top that lies on its run and may go up goes up at once too,
+//    as it may come straight back (see playSafeMoves).
 //  - A card just moved is not moved on at once to where it could have gone
 //    directly, and a king is not moved from the bottom of a column to an
 //    empty one.

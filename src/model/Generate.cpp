@@ -16,7 +16,19 @@ namespace sol::analysis {
 // the draws bring to the top at any time. With more cards per draw a
 // talon card stays where it is: taking it changes which cards later
 // passes show.
-void Search::playSafeMoves()
+//
+// Where `reversible`, it also plays up every column top that may go up
+// and lies on a face-up card of its own run: from the foundation it can
+// come straight back onto that card, so the positions with it up and with
+// it down are won or lost alike, and only the one with it up is kept. The
+// search's reductions rest on shortest winning plays; taking a card down
+// from a foundation counts nothing in their length (such a move is always
+// made together with its use, which counts, see waitsForUse), and no
+// argument of theirs makes more of the other moves. So measured, putting
+// such a card up never lengthens the way to a win: the card comes back for
+// nothing. After a move that waits for its use the card put down is left
+// where it is: the next move needs it there.
+void Search::playSafeMoves(bool reversible)
 {
     // The cards that would go up so, one per suit at most.
     const auto safeNext = [&] {
@@ -31,11 +43,15 @@ void Search::playSafeMoves()
     for (bool again = true; again;) {
         again = false;
         std::uint64_t wanted = safeNext();
-        if (wanted == 0)
+        if (wanted == 0 && !reversible)
             return;
         for (int c = 0; c < columnCount; ++c) {
             const Column& column = board_.column(c);
-            if (column.size == 0 || (wanted & cardBit(column.top())) == 0)
+            if (column.size == 0)
+                continue;
+            const bool back =
+                reversible && column.size - 1 > column.hidden && board_.goesUp(column.top());
+            if (!back && (wanted & cardBit(column.top())) == 0)
                 continue;
             Move m;
             m.kind = Kind::columnToFoundation;

@@ -59,7 +59,7 @@ public:
         open_.clear();
         seed_ = seed;
         passFirst_ = nextOrder_;
-        playSafeMoves();
+        playSafeMoves(true);
         if (board_.won()) {
             line_ = autos_;
             return Verdict::winnable;
@@ -92,7 +92,7 @@ public:
             Move move = moves_[frame.next++];
             const auto autoBegin = static_cast<std::uint32_t>(autos_.size());
             board_.apply(move);
-            playSafeMoves();
+            playSafeMoves(!waitsForUse(move, talonWaits()));
             const bool quiet = autos_.size() == autoBegin;
             if (board_.won()) {
                 Frame last;
@@ -147,7 +147,7 @@ public:
                 return Verdict::unknown;
             }
             Recent recent;
-            if (quiet) {
+            if (quiet && !upward(move)) {
                 recent.card = move.card;
                 if (move.fromColumn() && board_.column(move.from).hidden != move.oldHidden)
                     recent.turnedColumn = move.from;
@@ -212,6 +212,14 @@ private:
         bool blocks = false;
         Recent owed;  // what such a frame owes (kept positions: nothing)
     };
+
+    // After a card went up it may come down anywhere at once: moved there
+    // directly it would have gone up at once from there (see
+    // playSafeMoves), so no other move reaches the position it makes.
+    static bool upward(const Move& m)
+    {
+        return m.kind == Kind::columnToFoundation || m.kind == Kind::talonToFoundation;
+    }
 
     bool talonWaits() const { return board_.drawCount == 1 && !limited(); }
 
@@ -307,7 +315,7 @@ private:
 
     // Move generation (Generate.cpp): the safe moves played at once, the
     // candidates of a position, and the orders of the passes.
-    void playSafeMoves();
+    void playSafeMoves(bool reversible);
     std::uint32_t generate(const Recent& recent);
     int walkPriority(const Move& m) const;
     int noise(const Move& m) const;

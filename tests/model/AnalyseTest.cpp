@@ -280,6 +280,26 @@ std::vector<Built> builtPositions()
             {"a queen down after two stock cards wait for their places", g, Verdict::winnable});
     }
 
+    // The hearts from nine up and three black court cards buried in one
+    // column under the jack of hearts; the king of hearts on the waste,
+    // the king of spades and the queen of clubs in the stock. The queen
+    // may go up, but the jack needs it as its place, on the king of hearts,
+    // until the queen of spades is uncovered for the jack: a card that may
+    // go up and come down again.
+    {
+        Game g;
+        putUp(g, {9, 8, 11, 11});
+        g.state.piles[sol::stock] = {down(spades, 13), down(clubs, 12)};
+        g.state.piles[sol::waste] = {up(hearts, 13)};
+        g.state.piles[sol::firstColumn] = {down(hearts, 12), down(diamonds, 13), down(diamonds, 12),
+                                           down(hearts, 10), down(spades, 11),   down(hearts, 9),
+                                           down(spades, 12), down(clubs, 13),    down(spades, 10),
+                                           up(hearts, 11)};
+        g.drawCount = 3;
+        cases.push_back(
+            {"a queen up from the stock and down again for the jack", g, Verdict::winnable});
+    }
+
     // Cards missing from the table: never 52 on the foundations.
     {
         Game g;
