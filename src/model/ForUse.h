@@ -77,17 +77,21 @@ struct Recent {
     int fedCard = -1;
     int fedColumn = -1;
     bool talonWaits = false;
+    // Whether the move owing this was itself made for the use of another
+    // one (it paid what was owed before it).
+    bool chained = false;
 
     // Whether `m` takes a card down from a foundation so that a lower card
     // of its suit, after the ones between have followed it down one by one,
     // can come down onto the card put down here (the order the other way
     // round to sharesUse's, needed where the card put down waited for its
-    // own place first).
+    // own place first: else the foundation card and those between come
+    // first, and the card put down shares their use, see sharesUse).
     bool feedsLower(const Move& m) const
     {
-        return owes == Owes::cardOnto && ontoCard >= 0 && m.kind == Kind::foundationToColumn &&
-               m.to != onto && rankOf(ontoCard) > 1 && redCard(m.card) != redCard(ontoCard) &&
-               rankOf(m.card) > rankOf(ontoCard) - 1;
+        return owes == Owes::cardOnto && chained && ontoCard >= 0 &&
+               m.kind == Kind::foundationToColumn && m.to != onto && rankOf(ontoCard) > 1 &&
+               redCard(m.card) != redCard(ontoCard) && rankOf(m.card) > rankOf(ontoCard) - 1;
     }
 
     // The card of `m`'s suit that goes onto the card put down (feedsLower).
@@ -116,6 +120,7 @@ struct Recent {
         Recent r;
         r.card = m.card;
         r.talonWaits = talonWaitsNow;
+        r.chained = owes != Owes::nothing;
         if (sharesUse(m)) {
             r.owes = Owes::lowerOnto;
             r.onto = m.to;
@@ -183,9 +188,10 @@ struct Recent {
             std::uint64_t cards = 0;
             if (rankOf(top) > 1)
                 for (int s : oppositeSuits(suitOf(top)))
-                    // The card that goes onto it, and those above that card
-                    // in its suit (feedsLower).
-                    for (int r = rankOf(top) - 1; r <= kingRank; ++r)
+                    // The card that goes onto it, and where the card put
+                    // down waited for its place, those above that card in
+                    // its suit (feedsLower).
+                    for (int r = rankOf(top) - 1; r <= (chained ? kingRank : rankOf(top) - 1); ++r)
                         cards |= cardBit(cardId(s, r));
             if (lower >= 0)
                 cards |= cardBit(lower) | cardMasks.parents[static_cast<std::size_t>(lower)];
