@@ -2,6 +2,9 @@
 // decides, then the line written out in the game's steps.
 #include "Search.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "Lines.h"
 
 namespace sol::analysis {
@@ -9,23 +12,60 @@ namespace sol::analysis {
 // Passes with growing work limits; the first plays in the dealer's walk's
 // order, the others in the search's own order, varied. A win comes out as a
 // line replayed by the rules and rid of its detours.
+//
+// With more than one card per draw the same position drawn one card at a
+// time is searched alongside, pass for pass: every play of the three-card
+// game is a play of the one-card game too (there every talon card can be
+// brought to the top at any time, and taking one out leaves the others in
+// the same order), so a position lost with one card per draw is lost with
+// three. That search is much smaller where a deal is lost for want of
+// cards, not of their order, and it proves most lost deals long before the
+// search itself could. It shares the budget, a quarter of it at most, and
+// ends (giving back its memory) as soon as it finds a win or runs out.
 Analysis solve(const Game& game, const Board& board, const Budget& budget, LostStore* lost,
                int turnoverLimit)
 {
     Analysis result;
     Search search(board, budget, lost, turnoverLimit);
+    std::optional<Search> relaxed;
+    if (board.drawCount > 1 && turnoverLimit < 0) {
+        Board oneByOne = board;
+        oneByOne.drawCount = 1;
+        Budget share = budget;
+        share.positions = budget.positions / 4;
+        share.lost = nullptr;
+        relaxed.emplace(oneByOne, share, nullptr);
+    }
+    std::uint64_t relaxedPositions = 0;
     double work = firstPassWork;
     for (int number = 1;; ++number, work *= passGrowth) {
         const bool last = number == lastPass;
         const std::uint64_t seed =
             number == 1 ? 0 : 0x9e3779b97f4a7c15ull * static_cast<std::uint64_t>(number);
-        result.verdict =
-            search.pass(seed, last ? ~std::uint64_t{0} : static_cast<std::uint64_t>(work));
-        if (result.verdict != Verdict::unknown || last || search.positions() >= budget.positions ||
-            (budget.cancel != nullptr && budget.cancel->load(std::memory_order_relaxed)))
+        const std::uint64_t passWork = last ? ~std::uint64_t{0} : static_cast<std::uint64_t>(work);
+        search.limit(budget.positions - (relaxed ? relaxed->positions() : relaxedPositions));
+        result.verdict = search.pass(seed, passWork);
+        const bool cancelled =
+            budget.cancel != nullptr && budget.cancel->load(std::memory_order_relaxed);
+        if (result.verdict != Verdict::unknown || cancelled)
+            break;
+        if (relaxed) {
+            relaxed->limit(std::min(budget.positions / 4, budget.positions - search.positions()));
+            const Verdict oneByOne = relaxed->pass(seed, passWork);
+            relaxedPositions = relaxed->positions();
+            if (oneByOne == Verdict::lost) {
+                result.verdict = Verdict::lost;
+                search.provenLost();
+                break;
+            }
+            if (oneByOne == Verdict::winnable || relaxedPositions >= budget.positions / 4)
+                relaxed.reset();
+        }
+        if (last || search.positions() + relaxedPositions >= budget.positions)
             break;
     }
-    result.positions = search.positions();
+    // Positions of both searches: each is one the analysis visited.
+    result.positions = search.positions() + relaxedPositions;
     if (lost != nullptr)
         lost->add(search.keptProofs());
     if (result.verdict == Verdict::winnable) {

@@ -64,7 +64,8 @@ public:
             line_ = autos_;
             return Verdict::winnable;
         }
-        const auto root = table_.insert(keyOf(board_), budget_.positions);
+        startKey_ = keyOf(board_);
+        const auto root = table_.insert(startKey_, budget_.positions);
         if (root.entry == PositionTable::none)
             return Verdict::unknown;  // a budget of nothing
         if (root.added && provenBefore(keyOf(board_)))
@@ -173,6 +174,12 @@ public:
 
     std::uint64_t positions() const { return table_.size(); }
 
+    // How many positions the table may hold from now on.
+    void limit(std::uint64_t positions) { budget_.positions = positions; }
+
+    // The start was proven lost by other means: it heads the proofs kept.
+    void provenLost() { startLost_ = true; }
+
     // The positions proven lost whose proofs took the most work, most first:
     // the ones worth keeping for the next analysis.
     std::vector<PositionKey> keptProofs()
@@ -181,7 +188,9 @@ public:
             return a.work != b.work ? a.work > b.work : a.entry < b.entry;
         });
         std::vector<PositionKey> keys;
-        keys.reserve(proofs_.size());
+        keys.reserve(proofs_.size() + 1);
+        if (startLost_)
+            keys.push_back(startKey_);
         for (const Proof& p : proofs_)
             keys.push_back(table_.key(p.entry));
         return keys;
@@ -341,6 +350,8 @@ private:
     std::uint32_t passFirst_ = 1;
     std::uint32_t nextOrder_ = 1;
     bool prunedByRecent_ = false;
+    PositionKey startKey_{};  // the start's key, once a pass has begun
+    bool startLost_ = false;
 };
 
 // Runs the passes from `board` (loaded from `game`) and gives the verdict,

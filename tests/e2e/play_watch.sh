@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# L on a position that the analysis cannot decide on its budget: the status
-# bar says "lösbar?" in black, not "lösbar" nor the red "nicht mehr lösbar",
-# and L off takes it away. Prints how long the answer took.
+# L on a position that the analysis needs a visible while for: the status
+# bar shows the search's "…", then the red "nicht mehr lösbar" (not
+# "lösbar", nor "lösbar?"), and L off takes it away. Prints how long the
+# answer took.
 #   play_watch.sh PELMO DEALINFO   (inside an X server)
 . "$(dirname "$0")/play_common.sh"
 
@@ -10,24 +11,21 @@ GREY=C0C0C0
 # "lösbar", 136 for "lösbar?" and 206 for "nicht mehr lösbar"; the checks
 # allow three pixels either way.
 says_anything() { [ "$(other "$1" 88 626 360 20 $GREY)" -gt 0 ]; }
-says_unknown() {
-  [ "$(other "$1" 88 626 41 20 $GREY)" -gt 150 ] &&  # "lösbar", not "…"
-    [ "$(other "$1" 133 626 4 20 $GREY)" -gt 5 ] &&  # the "?"
-    [ "$(other "$1" 140 626 308 20 $GREY)" = 0 ] &&  # and nothing after it
-    [ "$(count "$1" 88 626 360 20 000000)" -gt 0 ]   # black: no warning
+says_lost() {
+  [ "$(other "$1" 200 626 9 20 $GREY)" -gt 5 ] &&    # ink to x 206
+    [ "$(other "$1" 212 626 236 20 $GREY)" = 0 ] &&  # and nothing after it
+    [ "$(count "$1" 88 626 360 20 A00000)" -gt 0 ]   # in the warning red
 }
 # Ink reaching past the "…" of a running search: some answer.
 says_answer() { [ "$(other "$1" 88 626 41 20 $GREY)" -gt 150 ]; }
 
-# The careless player's three-card game of play_wayback.sh: its 8th action
-# ends in a position lost with a proof of some 15 million positions, five
-# times the budget of an analysis that L asks for.
-play_random_three_card_game "2024-05-01 10:02:11" 1714557733 8 11
+# A careless player's three-card game: three actions from the deal of
+# play_wayback.sh, and the position is lost with a proof of some 280,000
+# positions (under a second alone, seconds under the test's load).
+play_random_three_card_game "2024-05-01 10:02:11" 1714557733 3 75
 shot played
 says_anything played && fail "the status bar speaks before L"
 
-# The analysis gives up after its budget: some seconds here, many more in
-# the sanitizer build.
 started=$(now_ms)
 xdotool key l
 searching=no
@@ -42,8 +40,8 @@ while shot watched && ! says_answer watched; do
 done
 [ $searching = yes ] || fail "no \"…\" while the analysis searched"
 # The shot that first had its ink may have caught the frame half drawn.
-shot_until watched 'says_unknown watched' || fail "L did not say \"lösbar?\" (ink to x 136, black)"
-echo "L said \"lösbar?\" after $(($(now_ms) - started)) ms"
+shot_until watched 'says_lost watched' || fail "L did not say \"nicht mehr lösbar\" (ink to x 206, red)"
+echo "L said \"nicht mehr lösbar\" after $(($(now_ms) - started)) ms"
 
 xdotool key l
 shot_until off '! says_anything off' || fail "L off left the status bar's text"

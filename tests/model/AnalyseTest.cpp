@@ -110,14 +110,14 @@ Game laidOut(const std::string& names, int drawCount)
     return game;
 }
 
-// A deal that neither finds a win nor runs out within the default budget
-// (it is lost, but the proof takes some 7.6 million positions): it keeps the
-// search busy for many seconds.
+// A deal that neither finds a win nor runs out within the default budget:
+// it keeps the search busy for many seconds. (Drawn one card at a time it is
+// won, so the search alongside of one card per draw ends at once.)
 Game hardDeal()
 {
-    return laidOut("D8 S4 H2 H6 H11 D6 S6 D12 H3 S1 S9 C5 H9 H5 C2 D2 S8 D9 D13 C8 C1 C12 C6 "
-                   "C9 C4 H1 D5 S5 S12 D7 D11 S11 S3 D1 C13 S13 H12 H8 C11 D10 C7 D4 H13 H7 "
-                   "H10 C3 S2 C10 S10 D3 S7 H4",
+    return laidOut("C5 S11 H1 S7 D1 C9 H12 H9 S13 H4 H8 S12 D4 H6 D12 D10 S9 C3 C7 C13 S1 D7 D13 "
+                   "C2 C4 C8 H7 H11 H2 H5 S3 S10 C11 D8 S6 S8 D5 D9 H13 H10 S4 D3 D11 S2 D6 C1 "
+                   "C10 D2 C6 H3 S5 C12",
                    3);
 }
 
@@ -333,6 +333,25 @@ TEST(Analyse, PositionsBuiltToBeLostAreLost)
             EXPECT_EQ(plain == PlainResult::winnable, c.expected == Verdict::winnable) << where;
         }
     }
+}
+
+// A three-card deal that is lost for want of cards, not of their order:
+// drawn one card at a time it is lost too, which the search alongside
+// proves in some 50,000 positions, where the three-card search alone ran
+// out of three million. The start goes into the store with the proof.
+TEST(Analyse, ADealLostDrawnOneByOneIsLostDrawnByThree)
+{
+    const Game game = laidOut("D1 C3 H9 C8 D13 D5 C5 D10 C7 S10 S12 C2 C9 H2 S5 H4 H7 S3 C1 H10 S2 "
+                              "D12 H6 S11 D2 C12 D11 S4 D9 H12 C6 S7 H8 C13 C10 H3 D8 S13 H5 S9 D7 "
+                              "S1 H1 D3 S8 S6 D6 H13 C4 H11 D4 C11",
+                              3);
+    sol::LostPositions lost;
+    const Analysis first = sol::analyse(game, Budget{200000, nullptr, &lost, false});
+    EXPECT_EQ(first.verdict, Verdict::lost);
+    EXPECT_LE(first.positions, 200000u);
+    const Analysis again = sol::analyse(game, Budget{200000, nullptr, &lost, false});
+    EXPECT_EQ(again.verdict, Verdict::lost);
+    EXPECT_LE(again.positions, 2u) << "the start was not kept as proven lost";
 }
 
 TEST(Analyse, StatesNoPlayCanReachAreUnknown)
