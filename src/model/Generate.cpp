@@ -30,28 +30,34 @@ namespace sol::analysis {
 // where it is: the next move needs it there.
 void Search::playSafeMoves(bool reversible)
 {
-    // The cards that would go up so, one per suit at most.
-    const auto safeNext = [&] {
-        std::uint64_t cards = 0;
+    // The cards that go up next, one per suit at most, and of them those
+    // that would go up so.
+    std::uint64_t next = 0;
+    std::uint64_t wanted = 0;
+    const auto findNext = [&] {
+        next = 0;
+        wanted = 0;
         for (int s = 0; s < suitCount; ++s) {
             const int height = board_.foundation[static_cast<std::size_t>(s)];
-            if (height < kingRank && neverNeeded(board_.foundation, s, height + 1))
-                cards |= cardBit(cardId(s, height + 1));
+            if (height == kingRank)
+                continue;
+            const std::uint64_t card = cardBit(cardId(s, height + 1));
+            next |= card;
+            if (neverNeeded(board_.foundation, s, height + 1))
+                wanted |= card;
         }
-        return cards;
     };
     for (bool again = true; again;) {
         again = false;
-        std::uint64_t wanted = safeNext();
+        findNext();
         if (wanted == 0 && !reversible)
             return;
         for (int c = 0; c < columnCount; ++c) {
             const Column& column = board_.column(c);
-            if (column.size == 0)
+            if (column.size == 0 || (next & cardBit(column.top())) == 0)
                 continue;
-            const bool back =
-                reversible && column.size - 1 > column.hidden && board_.goesUp(column.top());
-            if (!back && (wanted & cardBit(column.top())) == 0)
+            if ((wanted & cardBit(column.top())) == 0 &&
+                !(reversible && column.size - 1 > column.hidden))
                 continue;
             Move m;
             m.kind = Kind::columnToFoundation;
@@ -61,7 +67,7 @@ void Search::playSafeMoves(bool reversible)
             board_.apply(m);
             autos_.push_back(m);
             again = true;
-            wanted = safeNext();
+            findNext();
         }
         // No card wanted in the talon: its scan would find none.
         if (board_.drawCount != 1 || (wanted & board_.talonCards) == 0)

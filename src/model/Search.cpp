@@ -21,7 +21,10 @@ namespace sol::analysis {
 // three. That search is much smaller where a deal is lost for want of
 // cards, not of their order, and it proves most lost deals long before the
 // search itself could. It shares the budget, a quarter of it at most, and
-// ends (giving back its memory) as soon as it finds a win or runs out.
+// ends (giving back its memory) as soon as it finds a win or runs out. It
+// starts only once the passes are this long: most answers come sooner,
+// and would only wait for it.
+constexpr double relaxedFrom = 5000;
 Analysis solve(const Game& game, const Board& board, const Budget& budget, LostStore* lost,
                int turnoverLimit)
 {
@@ -49,7 +52,7 @@ Analysis solve(const Game& game, const Board& board, const Budget& budget, LostS
             budget.cancel != nullptr && budget.cancel->load(std::memory_order_relaxed);
         if (result.verdict != Verdict::unknown || cancelled)
             break;
-        if (relaxed) {
+        if (relaxed && work >= relaxedFrom) {
             relaxed->limit(std::min(budget.positions / 4, budget.positions - search.positions()));
             const Verdict oneByOne = relaxed->pass(seed, passWork);
             relaxedPositions = relaxed->positions();
