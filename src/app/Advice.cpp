@@ -396,14 +396,14 @@ void finishCommand()
 
 void toggleWatch() { watching = !watching; }
 
-bool adviceTakesInput(const SDL_Event& e)
+bool adviceTakesInput(const SDL_Event& e, bool onMenu)
 {
     const bool key = e.type == SDL_KEYDOWN;
     const bool press = (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID) ||
                        e.type == SDL_FINGERDOWN;
     if (!key && !press)
         return false;
-    if (press || e.key.keysym.sym == SDLK_ESCAPE) {
+    if ((press && !onMenu) || (key && e.key.keysym.sym == SDLK_ESCAPE)) {
         hint.reset();
         wantHint = wantFinish = false;
         wayBack.reset();

@@ -19,8 +19,10 @@ void toggleWatch();     // L: "still winnable?" in the status bar, on or off
 
 // A key press or a pointer press, before it is handled. The finisher stops
 // at any of them, and then the input is used up (true). A pointer press and
-// Escape also take away the hint and whatever was asked.
-bool adviceTakesInput(const SDL_Event& e);
+// Escape also take away the hint and whatever was asked, but for a press on
+// the menu bar or the open game menu (`onMenu`): the hint stays for the
+// menu's own "Tipp", which plays it as a second H does.
+bool adviceTakesInput(const SDL_Event& e, bool onMenu);
 
 // After each frame's events: notices changes of the game, takes the worker's
 // answers, plays the finisher's next step when its time has come, and

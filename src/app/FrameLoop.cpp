@@ -117,6 +117,18 @@ void dispatch(const SDL_Event& e)
     }
 }
 
+// A press of the left button or a finger on the menu bar, or anywhere
+// while the game menu is open: one that the menu takes.
+bool pressOnMenu(const SDL_Event& e)
+{
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.which != SDL_TOUCH_MOUSEID &&
+        e.button.button == SDL_BUTTON_LEFT)
+        return menu || e.button.y <= menuBarBottom;
+    if (e.type == SDL_FINGERDOWN)
+        return menu || boardY(e.tfinger.y) <= menuBarBottom;
+    return false;
+}
+
 Uint32 lastGlideFrame = 0;  // the latest frame drawn while cards glided
 
 // A key, a click or a touch.
@@ -162,7 +174,7 @@ bool frame()
         // acts, as it would have without the glide.
         if (endsGlides(e))
             endGlides();
-        if (!adviceTakesInput(e))
+        if (!adviceTakesInput(e, pressOnMenu(e)))
             dispatch(e);
     }
 

@@ -259,6 +259,33 @@ TEST_F(Advice, EscapeAndAPressTakeTheHintAway)
     EXPECT_EQ(countIn(field, blue) + countIn(field, orange), 0) << "no hint frame";
 }
 
+// The menu's "Tipp" acts as H does: once it shows the hint, and again it
+// plays it; the press that opens the menu leaves the hint where it is.
+TEST_F(Advice, TippFromTheGameMenuShowsTheHintAndASecondTippPlaysIt)
+{
+    const auto tipp = [&] {
+        press(spielButtonRight / 2, menuBarBottom / 2);
+        ASSERT_TRUE(menu);
+        press(gameMenu.x + gameMenu.w / 2, gameMenuRowsTop + gameMenuPitch * 5 + 15);
+        EXPECT_FALSE(menu);
+    };
+    tipp();
+    ASSERT_TRUE(frameUntil(hintShows));
+    const sol::Game::Step step = *shownHint();
+    const sol::State before = game.state;
+    tipp();
+    ASSERT_TRUE(frameUntil([&] { return !(game.state == before); }))
+        << "the second Tipp did not play the hint";
+    sol::Game expected;
+    expected.state = before;
+    expected.drawCount = game.drawCount;
+    if (step.source == sol::stock)
+        expected.draw();
+    else
+        expected.move(step.source, step.index, step.destination);
+    EXPECT_EQ(game.state.piles, expected.state.piles);
+}
+
 TEST_F(Advice, EveryChangeOfTheTableTakesTheHintAway)
 {
     const struct {
