@@ -14,31 +14,37 @@ namespace sol::analysis {
 // line replayed by the rules and rid of its detours.
 //
 // With more than one card per draw the same position drawn one card at a
-// time is searched alongside, pass for pass: every play of the three-card
-// game is a play of the one-card game too (there every talon card can be
-// brought to the top at any time, and taking one out leaves the others in
-// the same order), so a position lost with one card per draw is lost with
-// three. That search is much smaller where a deal is lost for want of
-// cards, not of their order, and it proves most lost deals long before the
-// search itself could. It shares the budget, a quarter of it at most, and
-// ends (giving back its memory) as soon as it finds a win or runs out. It
-// starts only once the passes are this long: most answers come sooner,
-// and would only wait for it.
-constexpr double relaxedFrom = 5000;
+// time is searched alongside: every play of the three-card game is a play
+// of the one-card game too (there every talon card can be brought to the
+// top at any time, and taking one out leaves the others in the same
+// order), so a position lost with one card per draw is lost with three.
+// That search is much smaller where a position is lost for want of cards,
+// not of their order. It takes turns with the passes from the start, until
+// it finds a win there, and the search asks it of every new position (see
+// Search::lostDrawnOneByOne), on one table, so that what one question
+// proved lost answers the next at once: in a three-card search that goes
+// on long, nearly every position it reaches is lost drawn one by one too,
+// most with a proof of a few dozen positions. It shares the budget, a
+// quarter of it at most, and ends (giving back its memory) when its share
+// is full. It joins in only once the passes are long (relaxedFrom): most
+// answers come sooner, and would only wait for it.
 Analysis solve(const Game& game, const Board& board, const Budget& budget, LostStore* lost,
                int turnoverLimit)
 {
     Analysis result;
     Search search(board, budget, lost, turnoverLimit);
     std::optional<Search> relaxed;
+    Board oneByOne = board;
+    oneByOne.drawCount = 1;
+    const std::uint64_t relaxedShare = budget.positions / 4;
     if (board.drawCount > 1 && turnoverLimit < 0) {
-        Board oneByOne = board;
-        oneByOne.drawCount = 1;
         Budget share = budget;
-        share.positions = budget.positions / 4;
+        share.positions = relaxedShare;
         share.lost = nullptr;
         relaxed.emplace(oneByOne, share, nullptr);
+        search.askDrawnOneByOne(&*relaxed);
     }
+    bool startOpen = true;  // the one-card search has not decided the start
     std::uint64_t relaxedPositions = 0;
     double work = firstPassWork;
     for (int number = 1;; ++number, work *= passGrowth) {
@@ -46,23 +52,27 @@ Analysis solve(const Game& game, const Board& board, const Budget& budget, LostS
         const std::uint64_t seed =
             number == 1 ? 0 : 0x9e3779b97f4a7c15ull * static_cast<std::uint64_t>(number);
         const std::uint64_t passWork = last ? ~std::uint64_t{0} : static_cast<std::uint64_t>(work);
-        search.limit(budget.positions - (relaxed ? relaxed->positions() : relaxedPositions));
+        search.limit(budget.positions - (relaxed ? relaxedShare : relaxedPositions));
         result.verdict = search.pass(seed, passWork);
         const bool cancelled =
             budget.cancel != nullptr && budget.cancel->load(std::memory_order_relaxed);
+        if (relaxed)
+            relaxedPositions = relaxed->positions();
         if (result.verdict != Verdict::unknown || cancelled)
             break;
-        if (relaxed && work >= relaxedFrom) {
-            relaxed->limit(std::min(budget.positions / 4, budget.positions - search.positions()));
-            const Verdict oneByOne = relaxed->pass(seed, passWork);
+        if (relaxed && startOpen && work >= relaxedFrom) {
+            const Verdict start = relaxed->passFrom(oneByOne, seed, passWork);
             relaxedPositions = relaxed->positions();
-            if (oneByOne == Verdict::lost) {
+            if (start == Verdict::lost) {
                 result.verdict = Verdict::lost;
                 search.provenLost();
                 break;
             }
-            if (oneByOne == Verdict::winnable || relaxedPositions >= budget.positions / 4)
-                relaxed.reset();
+            startOpen = start != Verdict::winnable;
+        }
+        if (relaxed && relaxedPositions >= relaxedShare) {
+            search.askDrawnOneByOne(nullptr);
+            relaxed.reset();
         }
         if (last || search.positions() + relaxedPositions >= budget.positions)
             break;

@@ -26,6 +26,12 @@ namespace sol::analysis {
 constexpr double firstPassWork = 200;
 constexpr double passGrowth = 1.1;
 constexpr int orderNoise = 600;
+// Where a pass may enter this many positions, the search drawn one card at
+// a time joins in (see solve): most answers come sooner. Asked of one
+// position, it may enter this many: most proofs there are shorter, and a
+// longer look costs more than it finds.
+constexpr double relaxedFrom = 5000;
+constexpr std::uint64_t oneByOneWork = 100;
 // From this pass on, a pass runs without a work limit (by then the limit
 // would be past any budget anyway).
 constexpr int lastPass = 126;
@@ -143,6 +149,11 @@ public:
                 takeBack(move, autoBegin);
                 continue;
             }
+            if (found.added && work >= relaxedFrom && lostDrawnOneByOne()) {
+                table_.state(found.entry) = deadState;
+                takeBack(move, autoBegin);
+                continue;
+            }
             if (++searched > work || nextOrder_ == maxOrder) {
                 takeBack(move, autoBegin);
                 return Verdict::unknown;
@@ -173,6 +184,19 @@ public:
     }
 
     std::uint64_t positions() const { return table_.size(); }
+
+    // A pass from another start, for a search that answers for many
+    // positions: what it proved lost stays proved for the next.
+    Verdict passFrom(const Board& start, std::uint64_t seed, std::uint64_t work)
+    {
+        start_ = start;
+        return pass(seed, work);
+    }
+
+    // `oneByOne` searches the positions of this three-card search drawn one
+    // card at a time: a position lost so is lost here (see solve). It is
+    // asked at each new position once the passes are long.
+    void askDrawnOneByOne(Search* oneByOne) { oneByOne_ = oneByOne; }
 
     // How many positions the table may hold from now on.
     void limit(std::uint64_t positions) { budget_.positions = positions; }
@@ -228,6 +252,18 @@ private:
     static bool upward(const Move& m)
     {
         return m.kind == Kind::columnToFoundation || m.kind == Kind::talonToFoundation;
+    }
+
+    // Whether the position on the board is lost drawn one card at a time,
+    // as far as a short pass of the one-card search shows (a pass that
+    // stops short, or finds a win, leaves it open here).
+    bool lostDrawnOneByOne()
+    {
+        if (oneByOne_ == nullptr)
+            return false;
+        Board one = board_;
+        one.drawCount = 1;
+        return oneByOne_->passFrom(one, 0, oneByOneWork) == Verdict::lost;
     }
 
     bool talonWaits() const { return board_.drawCount == 1 && !limited(); }
@@ -350,6 +386,7 @@ private:
     std::uint32_t passFirst_ = 1;
     std::uint32_t nextOrder_ = 1;
     bool prunedByRecent_ = false;
+    Search* oneByOne_ = nullptr;
     PositionKey startKey_{};  // the start's key, once a pass has begun
     bool startLost_ = false;
 };
