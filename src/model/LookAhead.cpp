@@ -51,6 +51,9 @@ bool hopeless(const Board& b)
             under |= cardBit(c.at(i));
         }
         emptyable = emptyable || c.size == 0;
+        // Every column's top card lies on top from the start: the columns
+        // looked at first may already build on those of the others.
+        ontop |= c.size == 0 ? 0 : cardBit(c.top());
     }
     // Up the suits in rank order as far as they go: a card gets there from
     // the talon, once it may leave its place, or once it is ready with its
