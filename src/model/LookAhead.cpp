@@ -40,16 +40,15 @@ bool hopeless(const Board& b)
     // count: they may leave for their foundations once the predecessors are up.
     std::uint64_t ready = 0;
     bool emptyable = false;
-    // The cards under each column card where it lies. Only column cards'
-    // entries are ever read, and all of them are set below, so the array is
-    // left uninitialised.
-    std::array<std::uint64_t, deck> below;
-    for (const Column& c : b.columns) {
+    // Per column, the cards below the run; the cards under any other card
+    // follow from them card by card.
+    std::array<std::uint64_t, columnCount> belowRun{};
+    for (int j = 0; j < columnCount; ++j) {
+        const Column& c = b.column(j);
         std::uint64_t under = 0;
-        for (int i = 0; i < c.size; ++i) {
-            below[static_cast<std::size_t>(c.at(i))] = under;
+        for (int i = 0; i < c.hidden; ++i)
             under |= cardBit(c.at(i));
-        }
+        belowRun[static_cast<std::size_t>(j)] = under;
         emptyable = emptyable || c.size == 0;
         // Every column's top card lies on top from the start: the columns
         // looked at first may already build on those of the others.
@@ -76,14 +75,16 @@ bool hopeless(const Board& b)
     // Per column, by place from the bottom: the cards that may leave.
     std::array<std::uint64_t, columnCount> gone{};
     // Per column: the lowest of the cards below the run that may leave, or
-    // the run's lowest place.
+    // the run's lowest place, and the cards under it.
     std::array<std::uint8_t, columnCount> front{};
+    std::array<std::uint64_t, columnCount> belowFront{};
     // Columns all of whose cards may leave: nothing of theirs can change any
     // more, so later rounds pass them by.
     unsigned settled = 0;
     // A pass depends only on the column's own state and on what it reads of
-    // the rest: of the cards it looks at (those of the run, and the highest
-    // one below it that may not leave yet), whether their parents lie on top,
+    // the rest: of the cards it looks at (those of the run up to the highest
+    // that may not leave yet, and the highest one below the run that may not
+    // leave yet), whether their parents lie on top,
     // whether their predecessors are up, and for a king whether a column can
     // empty. Run again on the same, it changes nothing; so a column whose
     // reads are as they were when its last pass began is passed by.
@@ -108,6 +109,7 @@ bool hopeless(const Board& b)
             if ((passed >> j & 1) == 0) {
                 passed |= 1u << j;
                 front[jj] = static_cast<std::uint8_t>(c.hidden);
+                belowFront[jj] = belowRun[jj];
             } else if ((ontop & last.parents) == last.ontop &&
                        (up & last.predecessors) == last.up &&
                        (emptyable && last.king) == last.emptyable)
@@ -134,7 +136,11 @@ bool hopeless(const Board& b)
                 std::uint64_t anyway = 0;
                 std::uint64_t ifOpen = 0;
                 std::uint64_t predecessorFree = 0;
-                for (int i = c.hidden; i < c.size; ++i) {
+                std::uint64_t under = belowRun[jj];  // the cards under the card
+                // Above the highest run card that may not leave yet nothing
+                // can change any more.
+                const int highest = std::bit_width(runPlaces & ~left) - 1;
+                for (int i = c.hidden; i <= highest; ++i) {
                     const int card = c.at(i);
                     const auto cc = static_cast<std::size_t>(card);
                     const bool isKing = (cardBit(card) & kings) != 0;
@@ -143,31 +149,32 @@ bool hopeless(const Board& b)
                     king = king || isKing;
                     const std::uint64_t parentsOnTop = cardMasks.parents[cc] & ontop;
                     const bool carries =
-                        !bottomKing && (isKing ? emptyable : (parentsOnTop & ~below[cc]) != 0);
-                    carried = carries ? below[cc] : carried;
-                    const std::uint64_t under = below[cc] & ~carried;
-                    const bool tableau =
                         !bottomKing && (isKing ? emptyable : (parentsOnTop & ~under) != 0);
+                    carried = carries ? under : carried;
+                    const std::uint64_t counted = under & ~carried;
+                    const bool tableau =
+                        !bottomKing && (isKing ? emptyable : (parentsOnTop & ~counted) != 0);
                     const std::uint64_t predecessor = cardMasks.predecessor[cc];
                     predecessors |= predecessor;
-                    const bool free = (predecessor & under) == 0;
+                    const bool free = (predecessor & counted) == 0;
                     predecessorFree |= free ? cardBit(card) : 0;
                     anyway |= std::uint64_t{tableau} << i;
                     ifOpen |= std::uint64_t{tableau || (free && (predecessor & ~up) == 0)} << i;
+                    under |= cardBit(card);
                 }
                 // Top down: a card leaves once the one above it left, through
                 // every stretch of cards that may leave so (a fill by
                 // doubling).
                 left |= anyway | (topPlace & ifOpen);
                 std::uint64_t through = ifOpen;
-                for (int step = 1; step < c.size - c.hidden; step *= 2) {
+                for (int step = 1; step <= highest + 1 - c.hidden; step *= 2) {
                     left |= (left >> step) & through;
                     through &= through >> step;
                 }
                 // Uncovered: the top card and each card under one that left.
                 const std::uint64_t open = topPlace | (left >> 1);
                 std::uint64_t openCards = 0;
-                for (int i = c.hidden; i < c.size; ++i) {
+                for (int i = c.hidden; i <= highest; ++i) {
                     const std::uint64_t self = cardBit(c.at(i));
                     leftCards |= (left >> i & 1) != 0 ? self : 0;
                     openCards |= (open >> i & 1) != 0 ? self : 0;
@@ -179,25 +186,29 @@ bool hopeless(const Board& b)
             // each once it is uncovered (the run carries none of them), so
             // only the highest one there that may not leave yet is looked at.
             int i = front[jj] - 1;
+            std::uint64_t beneath = belowFront[jj];
             for (; i >= 0 && (i == c.size - 1 || (left >> (i + 1) & 1) != 0); --i) {
                 const int card = c.at(i);
                 const auto cc = static_cast<std::size_t>(card);
                 const std::uint64_t self = cardBit(card);
+                const std::uint64_t under = beneath & ~self;
                 ontop |= self;
                 const bool isKing = (self & kings) != 0;
                 const bool bottomKing = i == 0 && isKing;
                 const bool tableau =
                     !bottomKing &&
-                    (isKing ? emptyable : (cardMasks.parents[cc] & ontop & ~below[cc]) != 0);
+                    (isKing ? emptyable : (cardMasks.parents[cc] & ontop & ~under) != 0);
                 const std::uint64_t predecessor = cardMasks.predecessor[cc];
-                const bool free = (predecessor & below[cc]) == 0;
+                const bool free = (predecessor & under) == 0;
                 ready |= free ? self : 0;
                 if (!tableau && !((predecessor & ~up) == 0 && free))
                     break;
+                beneath = under;
                 left |= std::uint64_t{1} << i;
                 leftCards |= self;
             }
             front[jj] = static_cast<std::uint8_t>(i + 1);
+            belowFront[jj] = beneath;
             if (i >= 0) {
                 const auto cc = static_cast<std::size_t>(c.at(i));
                 parents |= cardMasks.parents[cc];
