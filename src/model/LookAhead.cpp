@@ -84,10 +84,10 @@ bool hopeless(const Board& b)
     // A pass depends only on the column's own state and on what it reads of
     // the rest: of the cards it looks at (those of the run up to the highest
     // that may not leave yet, and the highest one below the run that may not
-    // leave yet), whether their parents lie on top,
-    // whether their predecessors are up, and for a king whether a column can
-    // empty. Run again on the same, it changes nothing; so a column whose
-    // reads are as they were when its last pass began is passed by.
+    // leave yet), whether their parents lie on top, whether their
+    // predecessors are up, and for a king whether a column can empty. Run
+    // again on the same, it changes nothing; so a column whose reads are as
+    // they were when its last pass began is passed by.
     struct Reads {
         std::uint64_t parents;
         std::uint64_t predecessors;
