@@ -19,8 +19,8 @@ namespace sol::analysis {
 // top at any time, and taking one out leaves the others in the same
 // order), so a position lost with one card per draw is lost with three.
 // That search is much smaller where a position is lost for want of cards,
-// not of their order. It takes turns with the passes from the start, until
-// it finds a win there, and the search asks it of every new position (see
+// not of their order. It takes turns with the passes from the start, and
+// once it finds a win there, the search asks it of every new position (see
 // Search::lostDrawnOneByOne), on one table, so that what one question
 // proved lost answers the next at once: in a three-card search that goes
 // on long, nearly every position it reaches is lost drawn one by one too,
@@ -42,7 +42,6 @@ Analysis solve(const Game& game, const Board& board, const Budget& budget, LostS
         share.positions = relaxedShare;
         share.lost = nullptr;
         relaxed.emplace(oneByOne, share, nullptr);
-        search.askDrawnOneByOne(&*relaxed);
     }
     bool startOpen = true;  // the one-card search has not decided the start
     std::uint64_t relaxedPositions = 0;
@@ -68,9 +67,16 @@ Analysis solve(const Game& game, const Board& board, const Budget& budget, LostS
                 search.provenLost();
                 break;
             }
+            // Once the start is won drawn one by one, the three-card
+            // search asks it of its positions.
             startOpen = start != Verdict::winnable;
+            if (!startOpen)
+                search.askDrawnOneByOne(&*relaxed);
         }
-        if (relaxed && relaxedPositions >= relaxedShare) {
+        // Its share full, or the search's own part of the budget: it ends,
+        // and the search may go on into what of the share it left.
+        if (relaxed && (relaxedPositions >= relaxedShare ||
+                        search.positions() >= budget.positions - relaxedShare)) {
             search.askDrawnOneByOne(nullptr);
             relaxed.reset();
         }

@@ -259,11 +259,24 @@ private:
     // stops short, or finds a win, leaves it open here).
     bool lostDrawnOneByOne()
     {
+        // Where most positions are not lost so (the order of the talon's
+        // cards matters to them), the questions only cost. Each question
+        // spends a credit and each proof earns two: while fewer than half
+        // are proved the credit runs out, and then only one position in
+        // sixteen is asked, until the proofs come back.
         if (oneByOne_ == nullptr)
             return false;
+        if (oneByOneCredit_ < 1) {
+            oneByOneCredit_ += 1.0 / 16;
+            return false;
+        }
+        oneByOneCredit_ -= 1;
         Board one = board_;
         one.drawCount = 1;
-        return oneByOne_->passFrom(one, 0, oneByOneWork) == Verdict::lost;
+        if (oneByOne_->passFrom(one, 0, oneByOneWork) != Verdict::lost)
+            return false;
+        oneByOneCredit_ = std::min(oneByOneCredit_ + 2, 1024.0);
+        return true;
     }
 
     bool talonWaits() const { return board_.drawCount == 1 && !limited(); }
@@ -387,7 +400,8 @@ private:
     std::uint32_t nextOrder_ = 1;
     bool prunedByRecent_ = false;
     Search* oneByOne_ = nullptr;
-    PositionKey startKey_{};  // the start's key, once a pass has begun
+    double oneByOneCredit_ = 256;  // questions to oneByOne_ (see lostDrawnOneByOne)
+    PositionKey startKey_{};       // the start's key, once a pass has begun
     bool startLost_ = false;
 };
 

@@ -354,6 +354,25 @@ TEST(Analyse, ADealLostDrawnOneByOneIsLostDrawnByThree)
     EXPECT_LE(again.positions, 2u) << "the start was not kept as proven lost";
 }
 
+// A three-card deal that is won drawn one card at a time, but lost drawn
+// three at a time: nearly every position its search reaches is lost drawn
+// one by one, which the one-card search proves for each in a few dozen
+// positions. The three-card search alone took 1.9 million positions.
+TEST(Analyse, PositionsLostDrawnOneByOneEndTheThreeCardSearchEarly)
+{
+    const Game game =
+        laidOut("C13 S13 D13 D4 H8 C8 S12 C4 D9 H9 S2 H5 C9 D7 S3 H7 D11 D2 H6 S5 S11 H3 "
+                "H2 H11 C11 D12 D10 H10 H1 S7 S8 C5 D5 D3 D1 S1 C10 H4 C12 C1 C7 S10 S4 S9 "
+                "H12 S6 C2 D8 C6 C3 H13 D6",
+                3);
+    const Analysis analysis = sol::analyse(game, Budget{300000, nullptr, nullptr, false});
+    EXPECT_EQ(analysis.verdict, Verdict::lost);
+    Game oneByOne = game;
+    oneByOne.drawCount = 1;
+    EXPECT_EQ(sol::analyse(oneByOne, Budget{300000, nullptr, nullptr, false}).verdict,
+              Verdict::winnable);
+}
+
 TEST(Analyse, StatesNoPlayCanReachAreUnknown)
 {
     const Game start = laidOut("S1 S2 S3 S4 S5 S6 S7 S8 S9 S10 S11 S12 S13 H1 H2 H3 H4 H5 H6 H7 H8 "
