@@ -200,6 +200,19 @@ std::uint32_t Search::generate(const Recent& recent)
         }
         return false;
     };
+    // Whether, where something is owed already, a foundation card may come
+    // down so that the lower cards of its suit follow it down until one goes
+    // onto `card` put down (see Recent::feedsLower).
+    const auto fedOnto = [&](int card) {
+        if (recent.owes == Recent::Owes::nothing || rankOf(card) == 1)
+            return false;
+        for (int s : oppositeSuits(suitOf(card))) {
+            const int height = board_.foundation[static_cast<std::size_t>(s)];
+            if (height >= rankOf(card) && !neverNeeded(board_.foundation, s, height))
+                return true;
+        }
+        return false;
+    };
     const auto add = [&](const Move& m) {
         if (recent.allows(m))
             moves_.push_back(m);
@@ -280,8 +293,11 @@ std::uint32_t Search::generate(const Recent& recent)
             add(m);
         }
         // With one card per draw every talon card stays in reach, so one
-        // goes onto a column only when a card can go onto it at once.
-        if (board_.drawCount == 1 && !limited() && !takes(card, columnCount, card))
+        // goes onto a column only when a card can go onto it at once (or,
+        // in a chain of moves made for their use, a card led to it from a
+        // foundation, see fedOnto).
+        if (board_.drawCount == 1 && !limited() && !takes(card, columnCount, card) &&
+            !fedOnto(card))
             continue;
         for (unsigned to = targets(card); to != 0; to &= to - 1) {
             Move m;
