@@ -280,6 +280,24 @@ std::vector<Built> builtPositions()
             {"a queen down after two stock cards wait for their places", g, Verdict::winnable});
     }
 
+    // The same with the clubs one lower and their jack at the bottom: the
+    // queen of clubs cannot go up, so it must come from the stock onto the
+    // king of hearts put down from the stock just before, though no card
+    // that could go onto it is free yet: the jack of diamonds gets there
+    // only after its queen has come down.
+    {
+        Game g;
+        putUp(g, {8, 9, 12, 10});
+        g.state.piles[sol::stock] = {down(clubs, 12), down(hearts, 13), down(hearts, 10)};
+        g.state.piles[sol::firstColumn] = {down(clubs, 11),  down(spades, 9),  down(clubs, 13),
+                                           down(spades, 12), down(hearts, 12), down(diamonds, 13),
+                                           down(hearts, 11), down(spades, 11), down(spades, 10),
+                                           up(spades, 13)};
+        g.drawCount = 1;
+        cases.push_back(
+            {"a stock card put down for a card still on its foundation", g, Verdict::winnable});
+    }
+
     // The hearts from nine up and three black court cards buried in one
     // column under the jack of hearts; the king of hearts on the waste,
     // the king of spades and the queen of clubs in the stock. The queen
