@@ -869,7 +869,12 @@ INSTANTIATE_TEST_SUITE_P(
         std::tuple{Source::mostlyUp, 1, 3u}, std::tuple{Source::mostlyUp, 1, 4u},
         std::tuple{Source::tableauRuns, 1, 31u}, std::tuple{Source::tableauRuns, 3, 32u},
         std::tuple{Source::mostlyUp, 1, 5u}, std::tuple{Source::mostlyUp, 3, 6u},
-        std::tuple{Source::mostlyUp, 3, 7u}, std::tuple{Source::mostlyUp, 3, 8u}));
+        std::tuple{Source::mostlyUp, 3, 7u}, std::tuple{Source::mostlyUp, 3, 8u},
+        // Where a wider run found positions called lost that were won (a card
+        // coming down from a foundation after a chain of cards put down for
+        // their use), and more of the kinds that find such faults.
+        std::tuple{Source::mostlyUp, 1, 904u}, std::tuple{Source::mostlyUp, 3, 703u},
+        std::tuple{Source::tableauRuns, 3, 710u}, std::tuple{Source::certificateTails, 1, 715u}));
 
 // --- Proofs kept across analyses ------------------------------------------------
 
