@@ -22,7 +22,17 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 start_game() {
   env TZ=UTC FAKETIME_DONT_FAKE_MONOTONIC=1 SDL_AUDIODRIVER=dummy ${GAME_ENV:-} \
     faketime -f "$1" "$PELMO" >"$WORK/pelmo.log" 2>&1 &
-  WID=$(timeout 20 xdotool search --sync --name '^Pelmo - Solit')
+  # Searched again and again, at most 60 s, rather than with a search that
+  # waits: on a busy machine the start can take longer than its limit, and
+  # a failed search in an assignment ended the script without a word.
+  local _
+  WID=
+  for _ in $(seq 600); do
+    WID=$(xdotool search --name '^Pelmo - Solit' 2>/dev/null | head -n 1) || true
+    [ -n "$WID" ] && break
+    sleep 0.1
+  done
+  [ -n "$WID" ] || fail "no game window within 60 s"
   # faketime runs the game as its child: the window names the real process.
   PID=$(xdotool getwindowpid "$WID")
   [ "$(xdotool getwindowgeometry --shell "$WID" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ')" \
