@@ -32,8 +32,8 @@
 #include <vector>
 
 #include "OwnFlags.h"
+#include "RandomPlay.h"
 #include "Solitaire.h"
-#include "TestAccess.h"
 #include "WayBack.h"
 
 namespace {
@@ -97,36 +97,8 @@ Answer timed(const sol::Game& game, const sol::Budget& budget = {}, sol::Analysi
     return answer;
 }
 
-// A random permutation of the deck, laid out as the dealer lays one out, but
-// without asking whether it can be won.
-sol::Game randomDeal(std::mt19937& rng, int drawCount)
-{
-    sol::Pile deck;
-    for (int s = 0; s < 4; ++s)
-        for (int r = 1; r <= 13; ++r)
-            deck.push_back({s, r, false});
-    for (std::size_t i = deck.size(); i > 1; --i)
-        std::swap(deck[i - 1], deck[rng() % i]);
-    sol::Game game;
-    game.drawCount = drawCount;
-    sol::GameTestAccess::layout(game, deck);
-    return game;
-}
-
-// One legal action chosen at random, a draw being one of them; false when
-// there is none.
-bool randomAction(sol::Game& game, std::mt19937& rng)
-{
-    const std::vector<sol::Game::Step> actions = sol::legalSteps(game);
-    if (actions.empty())
-        return false;
-    const sol::Game::Step s = actions[rng() % actions.size()];
-    if (s.source == sol::stock)
-        game.draw();
-    else
-        game.move(s.source, s.index, s.destination);
-    return true;
-}
+using benchplay::randomAction;
+using benchplay::randomDeal;
 
 // A dealt game after 10 to 80 random legal actions.
 sol::Game midgame(std::mt19937& rng, unsigned seed, int drawCount)

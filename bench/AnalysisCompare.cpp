@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "RandomPlay.h"
 #include "Solitaire.h"
-#include "TestAccess.h"
 
 namespace {
 
@@ -30,32 +30,8 @@ int shard = 0;
 int shards = 1;
 std::string only;
 
-sol::Game randomDeal(std::mt19937& rng, int drawCount)
-{
-    sol::Pile deck;
-    for (int s = 0; s < 4; ++s)
-        for (int r = 1; r <= 13; ++r)
-            deck.push_back({s, r, false});
-    for (std::size_t i = deck.size(); i > 1; --i)
-        std::swap(deck[i - 1], deck[rng() % i]);
-    sol::Game game;
-    game.drawCount = drawCount;
-    sol::GameTestAccess::layout(game, deck);
-    return game;
-}
-
-bool randomAction(sol::Game& game, std::mt19937& rng)
-{
-    const std::vector<sol::Game::Step> actions = sol::legalSteps(game);
-    if (actions.empty())
-        return false;
-    const sol::Game::Step s = actions[rng() % actions.size()];
-    if (s.source == sol::stock)
-        game.draw();
-    else
-        game.move(s.source, s.index, s.destination);
-    return true;
-}
+using benchplay::randomAction;
+using benchplay::randomDeal;
 
 std::uint64_t lineHash(const std::vector<sol::Game::Step>& line)
 {
