@@ -97,6 +97,7 @@ Answer timed(const sol::Game& game, const sol::Budget& budget = {}, sol::Analysi
     return answer;
 }
 
+using benchplay::play;
 using benchplay::randomAction;
 using benchplay::randomDeal;
 
@@ -240,11 +241,7 @@ sol::Game reportedGame()
             legal.push_back({});
         if (legal.empty())
             break;
-        const sol::Game::Step s = legal[random() % legal.size()];
-        if (s.source == sol::stock)
-            game.draw();
-        else
-            game.move(s.source, s.index, s.destination);
+        play(game, legal[random() % legal.size()]);
     }
     return game;
 }
@@ -301,12 +298,9 @@ Set hintsSet()
                 sol::Analysis analysis;
                 set.answers.push_back(timed(game, {}, &analysis));
                 for (const sol::Game::Step& s : analysis.line) {
-                    if (s.source == sol::stock) {
-                        turnovers += game.state.piles[sol::stock].empty() ? 1 : 0;
-                        game.draw();
-                    } else {
-                        game.move(s.source, s.index, s.destination);
-                    }
+                    if (s.source == sol::stock && game.state.piles[sol::stock].empty())
+                        ++turnovers;
+                    play(game, s);
                 }
                 won += game.won() ? 1 : 0;
                 score += game.state.score;

@@ -28,6 +28,15 @@ inline sol::Game randomDeal(std::mt19937& rng, int drawCount)
     return game;
 }
 
+// Plays one step of a line or of legalSteps: a draw or a move.
+inline void play(sol::Game& game, const sol::Game::Step& s)
+{
+    if (s.source == sol::stock)
+        game.draw();
+    else
+        game.move(s.source, s.index, s.destination);
+}
+
 // One legal action chosen at random, a draw being one of them; false when
 // there is none.
 inline bool randomAction(sol::Game& game, std::mt19937& rng)
@@ -35,11 +44,7 @@ inline bool randomAction(sol::Game& game, std::mt19937& rng)
     const std::vector<sol::Game::Step> actions = sol::legalSteps(game);
     if (actions.empty())
         return false;
-    const sol::Game::Step s = actions[rng() % actions.size()];
-    if (s.source == sol::stock)
-        game.draw();
-    else
-        game.move(s.source, s.index, s.destination);
+    play(game, actions[rng() % actions.size()]);
     return true;
 }
 
