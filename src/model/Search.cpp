@@ -2,7 +2,6 @@
 // decides, then the line written out in the game's steps.
 #include "Search.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "Lines.h"
