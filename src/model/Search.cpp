@@ -41,6 +41,7 @@ Analysis solve(const Game& game, const Board& board, const Budget& budget, LostS
         share.positions = relaxedShare;
         share.lost = nullptr;
         relaxed.emplace(oneByOne, share, nullptr);
+        relaxed->verdictOnly();
     }
     bool startOpen = true;  // the one-card search has not decided the start
     std::uint64_t relaxedPositions = 0;

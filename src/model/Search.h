@@ -78,6 +78,8 @@ public:
             table_.state(root.entry) = deadState;
         if (dead(root.entry))
             return Verdict::lost;
+        if (won(root.entry))
+            return Verdict::winnable;
         frames_.push_back({});
         frames_.back().autoEnd = static_cast<std::uint32_t>(autos_.size());
         enter(frames_.back(), root.entry);
@@ -102,6 +104,10 @@ public:
             playSafeMoves(!waitsForUse(move, talonWaits()));
             const bool quiet = autos_.size() == autoBegin;
             if (board_.won()) {
+                if (verdictOnly_) {
+                    rememberWon();
+                    return Verdict::winnable;
+                }
                 Frame last;
                 last.move = move;
                 last.autoBegin = autoBegin;
@@ -137,6 +143,10 @@ public:
             if (found.entry == PositionTable::none) {
                 takeBack(move, autoBegin);
                 return Verdict::unknown;
+            }
+            if (!found.added && won(found.entry)) {
+                rememberWon();
+                return Verdict::winnable;
             }
             if (!found.added && (dead(found.entry) || seenInPass(found.entry))) {
                 reached(found.entry);
@@ -198,6 +208,11 @@ public:
     // asked at each new position once the passes are long.
     void askDrawnOneByOne(Search* oneByOne) { oneByOne_ = oneByOne; }
 
+    // A search asked for verdicts only, never for a line: it remembers the
+    // positions it has seen won, and a later pass that reaches one is won
+    // at once (everything on the way there reaches the win too).
+    void verdictOnly() { verdictOnly_ = true; }
+
     // How many positions the table may hold from now on.
     void limit(std::uint64_t positions) { budget_.positions = positions; }
 
@@ -223,11 +238,13 @@ public:
 
 private:
     static constexpr std::uint32_t pollInterval = 1024;
-    // An entry's state: 0 never entered, deadState proven lost, else the
-    // order in which the search last entered it, counted on through all
-    // passes (so a pass knows its own by the number).
+    // An entry's state: 0 never entered, deadState proven lost, wonState
+    // seen won (verdictOnly), else the order in which the search last
+    // entered it, counted on through all passes (so a pass knows its own by
+    // the number).
     static constexpr std::uint32_t deadState = 0xffffffffu;
-    static constexpr std::uint32_t maxOrder = deadState - 1;
+    static constexpr std::uint32_t wonState = deadState - 1;
+    static constexpr std::uint32_t maxOrder = wonState - 1;
 
     struct Frame {
         Move move;  // the move that led here (none at the start)
@@ -282,6 +299,15 @@ private:
     bool talonWaits() const { return board_.drawCount == 1 && !limited(); }
 
     bool dead(std::uint64_t entry) const { return table_.state(entry) == deadState; }
+    bool won(std::uint64_t entry) const { return table_.state(entry) == wonState; }
+
+    // The pass has reached a win: every position on its path reaches it.
+    void rememberWon()
+    {
+        for (const Frame& frame : frames_)
+            if (frame.entry != PositionTable::none)
+                table_.state(frame.entry) = wonState;
+    }
     bool limited() const { return turnoverLimit_ >= 0; }
 
     bool provenBefore(const PositionKey& key) const
@@ -403,6 +429,7 @@ private:
     double oneByOneCredit_ = 256;  // questions to oneByOne_ (see lostDrawnOneByOne)
     PositionKey startKey_{};       // the start's key, once a pass has begun
     bool startLost_ = false;
+    bool verdictOnly_ = false;
 };
 
 // Runs the passes from `board` (loaded from `game`) and gives the verdict,
