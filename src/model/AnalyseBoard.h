@@ -56,6 +56,29 @@ struct CardMasks {
 };
 inline constexpr CardMasks cardMasks{};
 
+// The cards that any of `cards` may lie on: one rank higher, of the other
+// colour (the red suits are 1 and 2, the black 0 and 3).
+constexpr std::uint64_t parentsOf(std::uint64_t cards)
+{
+    constexpr std::uint64_t suit = cardBit(kingRank) - 1;
+    const std::uint64_t red = ((cards >> kingRank) | (cards >> (2 * kingRank))) & suit;
+    const std::uint64_t black = (cards | (cards >> (3 * kingRank))) & suit;
+    const std::uint64_t onBlack = (red << 1) & suit;
+    const std::uint64_t onRed = (black << 1) & suit;
+    return onBlack | onBlack << (3 * kingRank) | onRed << kingRank | onRed << (2 * kingRank);
+}
+
+inline constexpr std::uint64_t kingCards = cardBit(kingRank - 1) | cardBit(2 * kingRank - 1) |
+                                           cardBit(3 * kingRank - 1) | cardBit(4 * kingRank - 1);
+
+// The next higher card of each of `cards`' suits.
+constexpr std::uint64_t higherInSuit(std::uint64_t cards)
+{
+    constexpr std::uint64_t aces =
+        cardBit(0) | cardBit(kingRank) | cardBit(2 * kingRank) | cardBit(3 * kingRank);
+    return (cards << 1) & ~aces & (cardBit(deck) - 1);
+}
+
 // Whether a card c of this suit and rank r, on its foundation or about to go
 // there, is one that no play can ever need in the tableau: when the cards of
 // the other colour are up to r - 2 and those of its sister suit (the same

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "Search.h"
 
@@ -89,6 +90,52 @@ void Search::playSafeMoves(bool reversible)
             break;  // the talon's order has shifted
         }
     }
+}
+
+// A card put down by a move that waits for its use starts a chain of such
+// moves that must end, with nothing else in between, in a move that is no
+// such move: a run moved onto the last card put down, or a king into a
+// column emptied for it (with more cards per draw, a talon card too, as
+// taking one is a position of its own). Every card the chain puts down
+// comes from the talon (one card per draw) or a foundation, and every use
+// leads on by one card: a card onto it (one rank lower, the other colour),
+// or, for a foundation card, the next lower of its suit coming down after
+// it. So a card is worth putting down only if, going down those steps
+// through cards that may come out so, the chain reaches a run that may
+// move (`completes` holds those cards), and a column is worth emptying only
+// if a king can come into it (`kingComes`). During a chain cards only leave
+// the talon and the foundations, and no card a run lies on starts to go
+// up, so no other run comes to move, but for a run that emptied its column:
+// it may have gone onto a card that goes up, so it counts as one that may
+// move on. What is left out here starts only chains that end nowhere, and
+// leaving those out changes nothing else the search does.
+Search::ChainEnds Search::chainEnds() const
+{
+    ChainEnds e;
+    // The lowest cards of runs that may move: off a covered card, off a
+    // card that goes up, or out of their column.
+    std::uint64_t runs = talonWaits() ? 0 : board_.talonCards;
+    for (int c = 0; c < columnCount; ++c) {
+        const Column& column = board_.column(c);
+        for (int i = column.hidden; i < column.size; ++i)
+            if (i == column.hidden || board_.goesUp(column.at(i - 1)))
+                runs |= cardBit(column.at(i));
+    }
+    std::uint64_t up = 0;
+    for (int s = 0; s < suitCount; ++s)
+        up |= (cardBit(board_.foundation[static_cast<std::size_t>(s)]) - 1) << cardId(s, 1);
+    const std::uint64_t out = up | (talonWaits() ? board_.talonCards : 0);
+    for (std::uint64_t last = ~std::uint64_t{0}; e.completes != last;) {
+        last = e.completes;
+        e.completes = parentsOf(runs | (out & e.completes)) | (up & higherInSuit(e.completes));
+    }
+    // A king at the bottom of its column stays there.
+    std::uint64_t bottoms = 0;
+    for (int c = 0; c < columnCount; ++c)
+        if (board_.column(c).size > 0)
+            bottoms |= cardBit(board_.column(c).at(0));
+    e.kingComes = (((runs & ~bottoms) | (out & e.completes)) & kingCards) != 0;
+    return e;
 }
 
 // Lists this position's candidate moves, best first, at the end of
@@ -213,6 +260,13 @@ std::uint32_t Search::generate(const Recent& recent)
         }
         return false;
     };
+    std::optional<ChainEnds> chain;
+    const auto ends = [&]() -> const ChainEnds& {
+        if (!chain)
+            chain = chainEnds();
+        return *chain;
+    };
+    const auto mayComplete = [&](int card) { return (ends().completes & cardBit(card)) != 0; };
     const auto add = [&](const Move& m) {
         if (recent.allows(m))
             moves_.push_back(m);
@@ -244,7 +298,7 @@ std::uint32_t Search::generate(const Recent& recent)
             const bool uncovers = i == column.hidden && column.hidden > 0;
             if (i > column.hidden && !board_.goesUp(column.at(i - 1)))
                 to = 0;
-            if (i == 0 && !kingFor(c))
+            if (i == 0 && (!kingFor(c) || !ends().kingComes))
                 to = 0;
             for (; to != 0; to &= to - 1) {
                 Move m;
@@ -296,8 +350,8 @@ std::uint32_t Search::generate(const Recent& recent)
         // goes onto a column only when a card can go onto it at once (or,
         // in a chain of moves made for their use, a card led to it from a
         // foundation, see fedOnto).
-        if (board_.drawCount == 1 && !limited() && !takes(card, columnCount, card) &&
-            !fedOnto(card))
+        if (talonWaits() &&
+            ((!takes(card, columnCount, card) && !fedOnto(card)) || !mayComplete(card)))
             continue;
         for (unsigned to = targets(card); to != 0; to &= to - 1) {
             Move m;
@@ -317,7 +371,7 @@ std::uint32_t Search::generate(const Recent& recent)
         if (rank == 0 || neverNeeded(board_.foundation, s, rank))
             continue;
         const int card = cardId(s, rank);
-        if ((mayPay & cardBit(card)) == 0)
+        if ((mayPay & cardBit(card)) == 0 || !mayComplete(card))
             continue;
         for (unsigned to = targets(card); to != 0; to &= to - 1) {
             Move m;

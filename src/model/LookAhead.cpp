@@ -28,8 +28,7 @@ namespace sol::analysis {
 bool hopeless(const Board& b)
 {
     constexpr std::uint64_t all = (std::uint64_t{1} << deck) - 1;
-    constexpr std::uint64_t kings = cardBit(cardId(0, kingRank)) | cardBit(cardId(1, kingRank)) |
-                                    cardBit(cardId(2, kingRank)) | cardBit(cardId(3, kingRank));
+    constexpr std::uint64_t kings = kingCards;
     const std::uint64_t inTalon = b.talonCards;
     std::uint64_t up = 0;  // may reach its foundation
     for (int s = 0; s < suitCount; ++s)

@@ -400,6 +400,11 @@ private:
     // Move generation (Generate.cpp): the safe moves played at once, the
     // candidates of a position, and the orders of the passes.
     void playSafeMoves(bool reversible);
+    struct ChainEnds {
+        std::uint64_t completes = 0;  // cards worth putting down
+        bool kingComes = false;       // whether a column is worth emptying
+    };
+    ChainEnds chainEnds() const;
     std::uint32_t generate(const Recent& recent);
     int walkPriority(const Move& m) const;
     int noise(const Move& m) const;
