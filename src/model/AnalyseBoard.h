@@ -71,6 +71,18 @@ constexpr std::uint64_t parentsOf(std::uint64_t cards)
 inline constexpr std::uint64_t kingCards = cardBit(kingRank - 1) | cardBit(2 * kingRank - 1) |
                                            cardBit(3 * kingRank - 1) | cardBit(4 * kingRank - 1);
 
+// The cards that may lie on any of `cards`: one rank lower, of the other
+// colour.
+constexpr std::uint64_t childrenOf(std::uint64_t cards)
+{
+    constexpr std::uint64_t suit = cardBit(kingRank) - 1;
+    const std::uint64_t red = ((cards >> kingRank) | (cards >> (2 * kingRank))) & suit;
+    const std::uint64_t black = (cards | (cards >> (3 * kingRank))) & suit;
+    const std::uint64_t onBlack = red >> 1;
+    const std::uint64_t onRed = black >> 1;
+    return onBlack | onBlack << (3 * kingRank) | onRed << kingRank | onRed << (2 * kingRank);
+}
+
 // The next higher card of each of `cards`' suits.
 constexpr std::uint64_t higherInSuit(std::uint64_t cards)
 {

@@ -105,36 +105,61 @@ void Search::playSafeMoves(bool reversible)
 // move (`completes` holds those cards), and a column is worth emptying only
 // if a king can come into it (`kingComes`). During a chain cards only leave
 // the talon and the foundations, and no card a run lies on starts to go
-// up, so no other run comes to move, but for a run that emptied its column:
-// it may have gone onto a card that goes up, so it counts as one that may
-// move on. What is left out here starts only chains that end nowhere, and
-// leaving those out changes nothing else the search does.
+// up, so no other run comes to move but a card that the chain moved: one
+// put down, or a run that emptied its column, may lie on a card that goes
+// up, and count as a run that may move. What is left out here starts only
+// chains that end nowhere, and leaving those out changes nothing else the
+// search does.
 Search::ChainEnds Search::chainEnds() const
 {
-    ChainEnds e;
-    // The lowest cards of runs that may move: off a covered card, off a
-    // card that goes up, or out of their column.
+    // The lowest cards of runs that may move off a covered card or off a
+    // card that goes up, and of the runs that would empty their column.
     std::uint64_t runs = talonWaits() ? 0 : board_.talonCards;
+    std::uint64_t emptying = 0;
     for (int c = 0; c < columnCount; ++c) {
         const Column& column = board_.column(c);
         for (int i = column.hidden; i < column.size; ++i)
-            if (i == column.hidden || board_.goesUp(column.at(i - 1)))
+            if (i == 0)
+                emptying |= cardBit(column.at(i));
+            else if (i == column.hidden || board_.goesUp(column.at(i - 1)))
                 runs |= cardBit(column.at(i));
     }
+    // Cards that are or come to go up during a chain: those on the
+    // foundations, and the next of each suit.
     std::uint64_t up = 0;
-    for (int s = 0; s < suitCount; ++s)
-        up |= (cardBit(board_.foundation[static_cast<std::size_t>(s)]) - 1) << cardId(s, 1);
-    const std::uint64_t out = up | (talonWaits() ? board_.talonCards : 0);
-    for (std::uint64_t last = ~std::uint64_t{0}; e.completes != last;) {
-        last = e.completes;
-        e.completes = parentsOf(runs | (out & e.completes)) | (up & higherInSuit(e.completes));
+    std::uint64_t next = 0;
+    for (int s = 0; s < suitCount; ++s) {
+        const int height = board_.foundation[static_cast<std::size_t>(s)];
+        up |= (cardBit(height) - 1) << cardId(s, 1);
+        next |= height < kingRank ? cardBit(cardId(s, height + 1)) : 0;
     }
-    // A king at the bottom of its column stays there.
-    std::uint64_t bottoms = 0;
-    for (int c = 0; c < columnCount; ++c)
-        if (board_.column(c).size > 0)
-            bottoms |= cardBit(board_.column(c).at(0));
-    e.kingComes = (((runs & ~bottoms) | (out & e.completes)) & kingCards) != 0;
+    const std::uint64_t out = up | (talonWaits() ? board_.talonCards : 0);
+    // A card put down, or a run that emptied its column, may come to lie on
+    // a card that goes up and move on from there, onto the last card put
+    // down: one a rank above it. But every use leads one rank down (the
+    // cards a foundation card leads down for a lower card, see feedsLower,
+    // lie where nothing is owed onto them), so once a card is put down, or a
+    // run empties its column, the chain puts down a card a rank above it
+    // only after a column is emptied and a king comes into it from the talon
+    // or a foundation (a king from a run ends the chain), and the chain goes
+    // down from that king to a card it may lie on. Only such cards count.
+    std::uint64_t fromKing = 0;
+    if ((emptying & ~kingCards) != 0)
+        for (std::uint64_t last = ~std::uint64_t{0}; fromKing != last;) {
+            last = fromKing;
+            const std::uint64_t lower = ((fromKing & up) >> 1) & ~kingCards;
+            fromKing = out & (kingCards | childrenOf(fromKing) | lower);
+        }
+    const std::uint64_t lifted = (out | emptying) & childrenOf(up | next) & childrenOf(fromKing);
+    ChainEnds e;
+    for (ChainEnds last{~std::uint64_t{0}, false};
+         e.completes != last.completes || e.kingComes != last.kingComes;) {
+        last = e;
+        e.kingComes = ((runs | (out & e.completes)) & kingCards) != 0;
+        const std::uint64_t ends =
+            runs | lifted | (e.kingComes ? emptying : 0) | (out & e.completes);
+        e.completes = parentsOf(ends) | (up & higherInSuit(e.completes));
+    }
     return e;
 }
 
