@@ -112,18 +112,6 @@ void Search::playSafeMoves(bool reversible)
 // search does.
 Search::ChainEnds Search::chainEnds() const
 {
-    // The lowest cards of runs that may move off a covered card or off a
-    // card that goes up, and of the runs that would empty their column.
-    std::uint64_t runs = talonWaits() ? 0 : board_.talonCards;
-    std::uint64_t emptying = 0;
-    for (int c = 0; c < columnCount; ++c) {
-        const Column& column = board_.column(c);
-        for (int i = column.hidden; i < column.size; ++i)
-            if (i == 0)
-                emptying |= cardBit(column.at(i));
-            else if (i == column.hidden || board_.goesUp(column.at(i - 1)))
-                runs |= cardBit(column.at(i));
-    }
     // Cards that are or come to go up during a chain: those on the
     // foundations, and the next of each suit.
     std::uint64_t up = 0;
@@ -133,6 +121,20 @@ Search::ChainEnds Search::chainEnds() const
         up |= (cardBit(height) - 1) << cardId(s, 1);
         next |= height < kingRank ? cardBit(cardId(s, height + 1)) : 0;
     }
+    // The lowest cards of runs that may move off a covered card or off a
+    // card that goes up (here any run card that may lie on one: more cards
+    // only leave out less), and of the runs that would empty their column.
+    std::uint64_t runs = talonWaits() ? 0 : board_.talonCards;
+    std::uint64_t runCards = 0;
+    std::uint64_t emptying = 0;
+    for (int c = 0; c < columnCount; ++c) {
+        const Column& column = board_.column(c);
+        if (column.size == 0)
+            continue;
+        runCards |= column.run;
+        (column.hidden == 0 ? emptying : runs) |= cardBit(column.at(column.hidden));
+    }
+    runs |= runCards & childrenOf(next) & ~emptying;
     const std::uint64_t out = up | (talonWaits() ? board_.talonCards : 0);
     // A card put down, or a run that emptied its column, may come to lie on
     // a card that goes up and move on from there, onto the last card put
