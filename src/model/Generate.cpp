@@ -18,7 +18,7 @@ namespace sol::analysis {
 // talon card stays where it is: taking it changes which cards later
 // passes show.
 //
-// Where `reversible`, it also plays up every column top that may go up
+// It also plays up every column top that may go up
 // and lies on a face-up card of its own run: from the foundation it can
 // come straight back onto that card, so the positions with it up and with
 // it down are won or lost alike, and only the one with it up is kept. The
@@ -27,9 +27,15 @@ namespace sol::analysis {
 // made together with its use, which counts, see waitsForUse), and no
 // argument of theirs makes more of the other moves. So measured, putting
 // such a card up never lengthens the way to a win: the card comes back for
-// nothing. After a move that waits for its use the card put down is left
-// where it is: the next move needs it there.
-void Search::playSafeMoves(bool reversible)
+// nothing.
+//
+// It is not called after a move that waits for its use: the card put down
+// is to stay where it is for the next move, and no other card comes to go
+// up so. Such a move takes a card down from a foundation (no card of
+// another suit comes to be one that no play needs by that), takes one out
+// of the talon that would have gone up from there already, or moves a run
+// and uncovers nothing.
+void Search::playSafeMoves()
 {
     // The cards that go up next, one per suit at most, and of them those
     // that would go up so.
@@ -51,14 +57,11 @@ void Search::playSafeMoves(bool reversible)
     for (bool again = true; again;) {
         again = false;
         findNext();
-        if (wanted == 0 && !reversible)
-            return;
         for (int c = 0; c < columnCount; ++c) {
             const Column& column = board_.column(c);
             if (column.size == 0 || (next & cardBit(column.top())) == 0)
                 continue;
-            if ((wanted & cardBit(column.top())) == 0 &&
-                !(reversible && column.size - 1 > column.hidden))
+            if ((wanted & cardBit(column.top())) == 0 && column.size - 1 == column.hidden)
                 continue;
             Move m;
             m.kind = Kind::columnToFoundation;

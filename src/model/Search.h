@@ -65,7 +65,7 @@ public:
         open_.clear();
         seed_ = seed;
         passFirst_ = nextOrder_;
-        playSafeMoves(true);
+        playSafeMoves();
         if (board_.won()) {
             line_ = autos_;
             return Verdict::winnable;
@@ -101,7 +101,8 @@ public:
             Move move = moves_[frame.next++];
             const auto autoBegin = static_cast<std::uint32_t>(autos_.size());
             board_.apply(move);
-            playSafeMoves(!waitsForUse(move, talonWaits()));
+            if (!waitsForUse(move, talonWaits()))
+                playSafeMoves();
             const bool quiet = autos_.size() == autoBegin;
             if (board_.won()) {
                 if (verdictOnly_) {
@@ -399,7 +400,7 @@ private:
 
     // Move generation (Generate.cpp): the safe moves played at once, the
     // candidates of a position, and the orders of the passes.
-    void playSafeMoves(bool reversible);
+    void playSafeMoves();
     struct ChainEnds {
         std::uint64_t completes = 0;  // cards worth putting down
         bool kingComes = false;       // whether a column is worth emptying
