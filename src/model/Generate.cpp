@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 #include "Search.h"
 
@@ -195,8 +194,14 @@ std::uint32_t Search::generate(const Recent& recent)
     // All empty columns are alike: a king is offered the first.
     const unsigned firstEmpty = empty & (0u - empty);
 
+    const std::uint64_t mayPay =
+        recent.payers(recent.onto >= 0 ? board_.column(recent.onto).top() : 0);
+    // With one card per draw every talon card is in reach; where none may
+    // pay what is owed, the draws to each need not be counted.
+    const bool wholeTalon = board_.drawCount == 1;
     std::array<Reach, deck> reach;
-    const int reached = board_.reachable(reach);
+    const int reached =
+        !wholeTalon || (mayPay & board_.talonCards) != 0 ? board_.reachable(reach) : 0;
     // Cards that can move now as the lowest of the moving cards, and each
     // column's run cards.
     std::uint64_t movable = 0;
@@ -214,10 +219,13 @@ std::uint32_t Search::generate(const Recent& recent)
                 return c;
         return -1;
     };
-    for (int k = 0; k < reached; ++k) {
-        const int waste = reach[static_cast<std::size_t>(k)].waste;
-        movable |= cardBit(board_.talon[static_cast<std::size_t>(waste - 1)]);
-    }
+    if (wholeTalon)
+        movable |= board_.talonCards;
+    else
+        for (int k = 0; k < reached; ++k) {
+            const int waste = reach[static_cast<std::size_t>(k)].waste;
+            movable |= cardBit(board_.talon[static_cast<std::size_t>(waste - 1)]);
+        }
     for (int s = 0; s < suitCount; ++s) {
         const int rank = board_.foundation[static_cast<std::size_t>(s)];
         if (rank > 0 && !neverNeeded(board_.foundation, s, rank))
@@ -290,11 +298,18 @@ std::uint32_t Search::generate(const Recent& recent)
         }
         return false;
     };
-    std::optional<ChainEnds> chain;
+    // What can end a chain is found where it starts, at a kept position,
+    // and holds for the whole chain (see chainEnds).
+    Frame& here = frames_.back();
     const auto ends = [&]() -> const ChainEnds& {
-        if (!chain)
-            chain = chainEnds();
-        return *chain;
+        if (!here.chainKnown) {
+            const Frame* start = frames_.size() > 1 ? &frames_[frames_.size() - 2] : nullptr;
+            const bool inChain =
+                here.entry == PositionTable::none && start != nullptr && start->chainKnown;
+            here.chain = inChain ? start->chain : chainEnds();
+            here.chainKnown = true;
+        }
+        return here.chain;
     };
     const auto mayComplete = [&](int card) { return (ends().completes & cardBit(card)) != 0; };
     const auto add = [&](const Move& m) {
@@ -310,8 +325,6 @@ std::uint32_t Search::generate(const Recent& recent)
         return t;
     };
 
-    const std::uint64_t mayPay =
-        recent.payers(recent.onto >= 0 ? board_.column(recent.onto).top() : 0);
     for (int c = 0; c < columnCount; ++c) {
         const Column& column = board_.column(c);
         if ((mayPay & runOf[static_cast<std::size_t>(c)]) == 0)

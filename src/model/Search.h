@@ -247,6 +247,12 @@ private:
     static constexpr std::uint32_t wonState = deadState - 1;
     static constexpr std::uint32_t maxOrder = wonState - 1;
 
+    // What can end a chain of moves that wait for their use (see chainEnds).
+    struct ChainEnds {
+        std::uint64_t completes = 0;  // cards worth putting down
+        bool kingComes = false;       // whether a column is worth emptying
+    };
+
     struct Frame {
         Move move;  // the move that led here (none at the start)
         std::uint32_t autoBegin = 0;
@@ -262,6 +268,11 @@ private:
         // position lost (see mayBlock).
         bool blocks = false;
         Recent owed;  // what such a frame owes (kept positions: nothing)
+        // What can end a chain of moves that wait for their use from here,
+        // once asked (see chainEnds): frames of such moves keep the one of
+        // the position the chain began at.
+        ChainEnds chain;
+        bool chainKnown = false;
     };
 
     // After a card went up it may come down anywhere at once: moved there
@@ -401,10 +412,6 @@ private:
     // Move generation (Generate.cpp): the safe moves played at once, the
     // candidates of a position, and the orders of the passes.
     void playSafeMoves();
-    struct ChainEnds {
-        std::uint64_t completes = 0;  // cards worth putting down
-        bool kingComes = false;       // whether a column is worth emptying
-    };
     ChainEnds chainEnds() const;
     std::uint32_t generate(const Recent& recent);
     int walkPriority(const Move& m) const;
