@@ -311,7 +311,12 @@ std::uint32_t Search::generate(const Recent& recent)
         }
         return here.chain;
     };
-    const auto mayComplete = [&](int card) { return (ends().completes & cardBit(card)) != 0; };
+    // Only with one card per draw do the chains grow long and end nowhere
+    // often; else they only take cards down from the foundations, and the
+    // look along them costs more than it leaves out.
+    const auto mayComplete = [&](int card) {
+        return !talonWaits() || (ends().completes & cardBit(card)) != 0;
+    };
     const auto add = [&](const Move& m) {
         if (recent.allows(m))
             moves_.push_back(m);
@@ -341,7 +346,7 @@ std::uint32_t Search::generate(const Recent& recent)
             const bool uncovers = i == column.hidden && column.hidden > 0;
             if (i > column.hidden && !board_.goesUp(column.at(i - 1)))
                 to = 0;
-            if (i == 0 && (!kingFor(c) || !ends().kingComes))
+            if (i == 0 && (!kingFor(c) || (talonWaits() && !ends().kingComes)))
                 to = 0;
             for (; to != 0; to &= to - 1) {
                 Move m;
