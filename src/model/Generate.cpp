@@ -114,30 +114,44 @@ void Search::playSafeMoves()
 // search does.
 Search::ChainEnds Search::chainEnds() const
 {
-    // Cards that are or come to go up during a chain: those on the
-    // foundations, and the next of each suit.
-    std::uint64_t up = 0;
-    std::uint64_t next = 0;
-    for (int s = 0; s < suitCount; ++s) {
-        const int height = board_.foundation[static_cast<std::size_t>(s)];
-        up |= (cardBit(height) - 1) << cardId(s, 1);
-        next |= height < kingRank ? cardBit(cardId(s, height + 1)) : 0;
-    }
     // The lowest cards of runs that may move off a covered card or off a
     // card that goes up (here any run card that may lie on one: more cards
     // only leave out less), and of the runs that would empty their column.
+    std::uint64_t next = 0;  // the card of each suit that goes up next
+    for (int s = 0; s < suitCount; ++s) {
+        const int height = board_.foundation[static_cast<std::size_t>(s)];
+        next |= height < kingRank ? cardBit(cardId(s, height + 1)) : 0;
+    }
     std::uint64_t runs = talonWaits() ? 0 : board_.talonCards;
     std::uint64_t runCards = 0;
     std::uint64_t emptying = 0;
+    std::uint64_t tops = 0;
     for (int c = 0; c < columnCount; ++c) {
         const Column& column = board_.column(c);
         if (column.size == 0)
             continue;
+        tops |= cardBit(column.top());
         runCards |= column.run;
         (column.hidden == 0 ? emptying : runs) |= cardBit(column.at(column.hidden));
     }
     runs |= runCards & childrenOf(next) & ~emptying;
-    const std::uint64_t out = up | (talonWaits() ? board_.talonCards : 0);
+    // The foundation cards that may come down: a suit's top, and below it
+    // as far as each card above could lie somewhere, on a column's top or a
+    // card put down, or a king in an empty column (a card comes down onto
+    // one, as do the ones above it before it).
+    const std::uint64_t talon = talonWaits() ? board_.talonCards : 0;
+    std::uint64_t upCards = 0;
+    for (int s = 0; s < suitCount; ++s)
+        upCards |= (cardBit(board_.foundation[static_cast<std::size_t>(s)]) - 1) << cardId(s, 1);
+    const std::uint64_t mayLie = childrenOf(tops | talon | upCards) | kingCards;
+    std::uint64_t down = 0;
+    for (int s = 0; s < suitCount; ++s)
+        for (int rank = board_.foundation[static_cast<std::size_t>(s)]; rank > 0; --rank) {
+            down |= cardBit(cardId(s, rank));
+            if ((mayLie & cardBit(cardId(s, rank))) == 0)
+                break;
+        }
+    const std::uint64_t out = down | talon;
     // A card put down, or a run that emptied its column, may come to lie on
     // a card that goes up and move on from there, onto the last card put
     // down: one a rank above it. But every use leads one rank down (the
@@ -151,10 +165,13 @@ Search::ChainEnds Search::chainEnds() const
     if ((emptying & ~kingCards) != 0)
         for (std::uint64_t last = ~std::uint64_t{0}; fromKing != last;) {
             last = fromKing;
-            const std::uint64_t lower = ((fromKing & up) >> 1) & ~kingCards;
+            const std::uint64_t lower = ((fromKing & down) >> 1) & ~kingCards;
             fromKing = out & (kingCards | childrenOf(fromKing) | lower);
         }
-    const std::uint64_t lifted = (out | emptying) & childrenOf(up | next) & childrenOf(fromKing);
+    const std::uint64_t lifted = (out | emptying) & childrenOf(down | next) & childrenOf(fromKing);
+    // A foundation card's lower card follows it down only onto a card it
+    // may lie on: a column's top, or a card the chain puts down for it.
+    const std::uint64_t follows = childrenOf(tops | out);
     ChainEnds e;
     for (ChainEnds last{~std::uint64_t{0}, false};
          e.completes != last.completes || e.kingComes != last.kingComes;) {
@@ -162,7 +179,7 @@ Search::ChainEnds Search::chainEnds() const
         e.kingComes = ((runs | (out & e.completes)) & kingCards) != 0;
         const std::uint64_t ends =
             runs | lifted | (e.kingComes ? emptying : 0) | (out & e.completes);
-        e.completes = parentsOf(ends) | (up & higherInSuit(e.completes));
+        e.completes = parentsOf(ends) | (down & higherInSuit(e.completes & follows));
     }
     return e;
 }
