@@ -25,8 +25,8 @@ namespace sol::analysis {
 // on long, nearly every position it reaches is lost drawn one by one too,
 // most with a proof of a few dozen positions. It shares the budget, a
 // quarter of it at most, and ends (giving back its memory) when its share
-// is full. It joins in only once the passes are long (relaxedFrom): most
-// answers come sooner, and would only wait for it.
+// is full. It joins in only once the passes are long (relaxedStartFrom,
+// relaxedFrom): most answers come sooner, and would only wait for it.
 Analysis solve(const Game& game, const Board& board, const Budget& budget, LostStore* lost,
                int turnoverLimit)
 {
@@ -59,8 +59,10 @@ Analysis solve(const Game& game, const Board& board, const Budget& budget, LostS
             relaxedPositions = relaxed->positions();
         if (result.verdict != Verdict::unknown || cancelled)
             break;
-        if (relaxed && startOpen && work >= relaxedFrom) {
-            const Verdict start = relaxed->passFrom(oneByOne, seed, passWork);
+        if (relaxed && startOpen && work >= relaxedStartFrom) {
+            const auto startWork =
+                last ? passWork : static_cast<std::uint64_t>(work * relaxedStartWork);
+            const Verdict start = relaxed->passFrom(oneByOne, seed, startWork);
             relaxedPositions = relaxed->positions();
             if (start == Verdict::lost) {
                 result.verdict = Verdict::lost;

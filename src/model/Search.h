@@ -32,6 +32,12 @@ constexpr int orderNoise = 600;
 // longer look costs more than it finds.
 constexpr double relaxedFrom = 5000;
 constexpr std::uint64_t oneByOneWork = 100;
+// Its own passes from the start begin sooner, each with twice the work of
+// the pass before it: a deal lost drawn one by one is proved so in far
+// fewer positions than with three cards per draw, and that search is the
+// cheaper one per position as well.
+constexpr double relaxedStartFrom = 2000;
+constexpr double relaxedStartWork = 2;
 // From this pass on, a pass runs without a work limit (by then the limit
 // would be past any budget anyway).
 constexpr int lastPass = 126;
