@@ -91,6 +91,24 @@ constexpr std::uint64_t higherInSuit(std::uint64_t cards)
     return (cards << 1) & ~aces & (cardBit(deck) - 1);
 }
 
+// The masks above, card by card against the table of parents.
+constexpr bool masksAgree()
+{
+    for (int card = 0; card < deck; ++card) {
+        const auto c = static_cast<std::size_t>(card);
+        std::uint64_t children = 0;
+        for (int other = 0; other < deck; ++other)
+            if ((cardMasks.parents[static_cast<std::size_t>(other)] & cardBit(card)) != 0)
+                children |= cardBit(other);
+        const std::uint64_t higher = rankOf(card) < kingRank ? cardBit(card + 1) : 0;
+        if (parentsOf(cardBit(card)) != cardMasks.parents[c] ||
+            childrenOf(cardBit(card)) != children || higherInSuit(cardBit(card)) != higher)
+            return false;
+    }
+    return true;
+}
+static_assert(masksAgree());
+
 // Whether a card c of this suit and rank r, on its foundation or about to go
 // there, is one that no play can ever need in the tableau: when the cards of
 // the other colour are up to r - 2 and those of its sister suit (the same
