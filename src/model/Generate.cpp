@@ -94,12 +94,11 @@ void Search::playSafeMoves()
     }
 }
 
-// A card put down by a move that waits for its use starts a chain of such
-// moves that must end, with nothing else in between, in a move that is no
-// such move: a run moved onto the last card put down, or a king into a
-// column emptied for it (with more cards per draw, a talon card too, as
-// taking one is a position of its own). Every card the chain puts down
-// comes from the talon (one card per draw) or a foundation, and every use
+// With one card per draw (and turnovers free), a card put down by a move
+// that waits for its use starts a chain of such moves that must end, with
+// nothing else in between, in a move that is no such move: a run moved onto
+// the last card put down, or a king into a column emptied for it. Every
+// card the chain puts down comes from the talon or a foundation, and every use
 // leads on by one card: a card onto it (one rank lower, the other colour),
 // or, for a foundation card, the next lower of its suit coming down after
 // it. So a card is worth putting down only if, going down those steps
@@ -122,7 +121,7 @@ Search::ChainEnds Search::chainEnds() const
         const int height = board_.foundation[static_cast<std::size_t>(s)];
         next |= height < kingRank ? cardBit(cardId(s, height + 1)) : 0;
     }
-    std::uint64_t runs = talonWaits() ? 0 : board_.talonCards;
+    std::uint64_t runs = 0;
     std::uint64_t runCards = 0;
     std::uint64_t emptying = 0;
     std::uint64_t tops = 0;
@@ -139,7 +138,7 @@ Search::ChainEnds Search::chainEnds() const
     // as far as each card above could lie somewhere, on a column's top or a
     // card put down, or a king in an empty column (a card comes down onto
     // one, as do the ones above it before it).
-    const std::uint64_t talon = talonWaits() ? board_.talonCards : 0;
+    const std::uint64_t talon = board_.talonCards;
     std::uint64_t upCards = 0;
     for (int s = 0; s < suitCount; ++s)
         upCards |= (cardBit(board_.foundation[static_cast<std::size_t>(s)]) - 1) << cardId(s, 1);
