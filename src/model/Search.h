@@ -38,6 +38,12 @@ constexpr std::uint64_t oneByOneWork = 100;
 // cheaper one per position as well.
 constexpr double relaxedStartFrom = 2000;
 constexpr double relaxedStartWork = 2;
+// The look ahead's credit at the start, and what a position it finds lost
+// earns (see Search::lookAheadFindsLost). On the 3,120 positions of
+// analysis_compare, where it found anything at all it found the first
+// within 27,000 looks, mostly within 4,000.
+constexpr double lookAheadCredit = 16384;
+constexpr double lookAheadEarns = 64;
 // From this pass on, a pass runs without a work limit (by then the limit
 // would be past any budget anyway).
 constexpr int lastPass = 126;
@@ -160,8 +166,9 @@ public:
                 takeBack(move, autoBegin);
                 continue;
             }
-            if (found.added && (((mayBlock(move) || frames_.back().blocks) && hopeless(board_)) ||
-                                provenBefore(key))) {
+            if (found.added &&
+                (((mayBlock(move) || frames_.back().blocks) && lookAheadFindsLost()) ||
+                 provenBefore(key))) {
                 table_.state(found.entry) = deadState;
                 takeBack(move, autoBegin);
                 continue;
@@ -314,6 +321,27 @@ private:
         return true;
     }
 
+    // Whether the look ahead proves the position on the board lost. On a
+    // deal where it finds something it does so from early on and often (in
+    // one of ten to one of two positions asked), but on some of the longest
+    // searches it never does, and there it costs a tenth of the time. So
+    // each look spends a credit and each position found lost earns
+    // lookAheadEarns: where fewer than one in that many are found, the
+    // credit runs out, and then only one position in lookAheadEarns is
+    // looked at, until the finds come back.
+    bool lookAheadFindsLost()
+    {
+        if (lookAheadCredit_ < 1) {
+            lookAheadCredit_ += 1.0 / lookAheadEarns;
+            return false;
+        }
+        lookAheadCredit_ -= 1;
+        if (!hopeless(board_))
+            return false;
+        lookAheadCredit_ = std::min(lookAheadCredit_ + lookAheadEarns, lookAheadCredit);
+        return true;
+    }
+
     bool talonWaits() const { return board_.drawCount == 1 && !limited(); }
 
     bool dead(std::uint64_t entry) const { return table_.state(entry) == deadState; }
@@ -445,8 +473,9 @@ private:
     std::uint32_t nextOrder_ = 1;
     bool prunedByRecent_ = false;
     Search* oneByOne_ = nullptr;
-    double oneByOneCredit_ = 256;  // questions to oneByOne_ (see lostDrawnOneByOne)
-    PositionKey startKey_{};       // the start's key, once a pass has begun
+    double oneByOneCredit_ = 256;               // questions to oneByOne_ (see lostDrawnOneByOne)
+    double lookAheadCredit_ = lookAheadCredit;  // looks ahead (see lookAheadFindsLost)
+    PositionKey startKey_{};                    // the start's key, once a pass has begun
     bool startLost_ = false;
     bool verdictOnly_ = false;
 };
