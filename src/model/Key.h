@@ -46,25 +46,47 @@ constexpr int bitCount(std::uint64_t x)
 }
 static_assert(bitCount(0) == 0 && bitCount(~std::uint64_t{0}) == 64 && bitCount(0x8001) == 2);
 
+// The bits of a 32-card mask spread to every other bit (card k to bit 2k).
+constexpr std::uint64_t spreadBits(std::uint64_t x)
+{
+    x &= 0xffffffffull;
+    x = (x | x << 16) & 0x0000ffff0000ffffull;
+    x = (x | x << 8) & 0x00ff00ff00ff00ffull;
+    x = (x | x << 4) & 0x0f0f0f0f0f0f0f0full;
+    x = (x | x << 2) & 0x3333333333333333ull;
+    return (x | x << 1) & 0x5555555555555555ull;
+}
+static_assert(spreadBits(0b1011) == 0b1000101 &&
+              spreadBits(~std::uint64_t{0}) == 0x5555555555555555ull);
+
 inline PositionKey keyOf(const Board& b)
 {
-    std::array<std::uint64_t, 2> codes{};
+    // The cards' codes as masks, per column at once rather than card by
+    // card (a loop over the runs' cards mispredicts its end on most
+    // columns): a run's cards above its bottom lie on the card of the run
+    // one rank higher, and there is only one, so those lying on a spade or
+    // a heart (the lower suits, cards below 26) are the run's children of
+    // its spades and hearts.
+    constexpr std::uint64_t lowerSuits = cardBit(2 * kingRank) - 1;
+    std::uint64_t onLower = 0;
+    std::uint64_t onHigher = 0;
     std::uint64_t bottoms = 0;
-    const auto setCode = [&codes](int card, std::uint64_t code) {
-        codes[static_cast<std::size_t>(card >> 5)] |= code << (2 * (card & 31));
-    };
     for (const Column& c : b.columns) {
         if (c.size == 0)
             continue;
-        const int bottom = c.at(c.hidden);
-        setCode(bottom, 3);
-        bottoms |= cardBit(bottom);
-        // Of the two suits a card may lie on, the lower is spades or hearts,
-        // whose cards are numbered below 26.
-        for (int i = c.hidden + 1; i < c.size; ++i)
-            setCode(c.at(i), c.at(i - 1) < 26 ? 1 : 2);
+        const std::uint64_t bottom = cardBit(c.at(c.hidden));
+        const std::uint64_t above = c.run & ~bottom;
+        const std::uint64_t lower = childrenOf(c.run & lowerSuits) & above;
+        onLower |= lower;
+        onHigher |= above & ~lower;
+        bottoms |= bottom;
     }
-    std::uint64_t shape = codes[1];
+    // Code 1 sets a card's low bit, 2 its high bit, 3 (a bottom) both.
+    const std::uint64_t lowBits = onLower | bottoms;
+    const std::uint64_t highBits = onHigher | bottoms;
+    const std::uint64_t firstCodes = spreadBits(lowBits) | spreadBits(highBits) << 1;
+    const std::uint64_t secondCodes = spreadBits(lowBits >> 32) | spreadBits(highBits >> 32) << 1;
+    std::uint64_t shape = secondCodes;
     for (int s = 0; s < suitCount; ++s)
         shape |= static_cast<std::uint64_t>(b.foundation[static_cast<std::size_t>(s)])
                  << (40 + 4 * s);
@@ -85,7 +107,7 @@ inline PositionKey keyOf(const Board& b)
         rest |= (static_cast<std::uint64_t>(c.hidden) | place << 6) << (9 * j);
     }
     rest |= static_cast<std::uint64_t>(turnovers >> 2 & 1) << 63;
-    return {codes[0], shape, rest};
+    return {firstCodes, shape, rest};
 }
 
 }  // namespace sol::analysis
