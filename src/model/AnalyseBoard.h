@@ -248,6 +248,32 @@ struct Board {
         return count;
     }
 
+    // With one card per draw: of those, the ones where a card of `cards`
+    // lies on top, in the same order. Every talon card is reached, the
+    // waste sizes in turn from the present one round to the one before it,
+    // so the wanted cards are looked for and the draws counted to each.
+    int reachable(std::array<Reach, deck>& out, std::uint64_t cards) const
+    {
+        const int n = talonSize;
+        const int w0 = wasteSize;
+        int count = 0;
+        std::uint64_t wanted = cards & talonCards;
+        for (int k = 0, w = std::max(w0, 1); wanted != 0 && k < n; ++k, w = w == n ? 1 : w + 1) {
+            const std::uint64_t card = cardBit(talon[static_cast<std::size_t>(w - 1)]);
+            if ((wanted & card) == 0)
+                continue;
+            wanted &= ~card;
+            // Below the present size the waste has been turned over (one
+            // draw more) and drawn up again from nothing.
+            const bool turned = w < w0;
+            out[static_cast<std::size_t>(count++)] = {
+                static_cast<std::uint8_t>(w),
+                static_cast<std::uint8_t>(turned ? n - w0 + 1 + w : w - w0),
+                static_cast<std::uint8_t>(turned ? 1 : 0)};
+        }
+        return count;
+    }
+
     void apply(Move& m)
     {
         switch (m.kind) {

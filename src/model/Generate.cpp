@@ -195,6 +195,7 @@ std::uint32_t Search::generate(const Recent& recent)
     const auto begin = moves_.size();
     std::array<std::uint8_t, deck> takers{};  // columns (bit c) whose top takes the card
     unsigned empty = 0;
+    std::uint64_t tops = 0;
     for (int c = 0; c < columnCount; ++c) {
         const Column& column = board_.column(c);
         if (column.size == 0) {
@@ -202,6 +203,7 @@ std::uint32_t Search::generate(const Recent& recent)
             continue;
         }
         const int top = column.top();
+        tops |= cardBit(top);
         if (rankOf(top) > 1)
             for (int s : oppositeSuits(suitOf(top)))
                 takers[static_cast<std::size_t>(cardId(s, rankOf(top) - 1))] |=
@@ -212,12 +214,11 @@ std::uint32_t Search::generate(const Recent& recent)
 
     const std::uint64_t mayPay =
         recent.payers(recent.onto >= 0 ? board_.column(recent.onto).top() : 0);
-    // With one card per draw every talon card is in reach; where none may
-    // pay what is owed, the draws to each need not be counted.
+    // With one card per draw every talon card is in reach, and the talon
+    // moves are looked for (below) only where they can be made.
     const bool wholeTalon = board_.drawCount == 1;
     std::array<Reach, deck> reach;
-    const int reached =
-        !wholeTalon || (mayPay & board_.talonCards) != 0 ? board_.reachable(reach) : 0;
+    int reached = wholeTalon ? 0 : board_.reachable(reach);
     // Cards that can move now as the lowest of the moving cards, and each
     // column's run cards.
     std::uint64_t movable = 0;
@@ -393,6 +394,27 @@ std::uint32_t Search::generate(const Recent& recent)
         }
     }
 
+    // With one card per draw, the draws are counted only to the talon cards
+    // that can make a move here: those that go up, and those a column takes
+    // that may pay what is owed; where nothing is owed, only those of them
+    // that a card can go onto at once and that a chain may end at (see
+    // below). The others would make none.
+    if (wholeTalon) {
+        std::uint64_t next = 0;
+        for (int s = 0; s < suitCount; ++s) {
+            const int height = board_.foundation[static_cast<std::size_t>(s)];
+            next |= height < kingRank ? cardBit(cardId(s, height + 1)) : 0;
+        }
+        const std::uint64_t taken = childrenOf(tops) | (firstEmpty != 0 ? kingCards : 0);
+        std::uint64_t wanted = board_.talonCards & mayPay & (next | taken);
+        if (talonWaits() && recent.owes == Recent::Owes::nothing) {
+            std::uint64_t down = wanted & taken & parentsOf(movable);
+            if (down != 0)
+                down &= ends().completes;
+            wanted &= next | down;
+        }
+        reached = board_.reachable(reach, wanted);
+    }
     for (int k = 0; k < reached; ++k) {
         const Reach r = reach[static_cast<std::size_t>(k)];
         if (limited() && r.turns != 0 && board_.turnovers >= turnoverLimit_)
