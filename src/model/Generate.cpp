@@ -214,6 +214,11 @@ std::uint32_t Search::generate(const Recent& recent)
 
     const std::uint64_t mayPay =
         recent.payers(recent.onto >= 0 ? board_.column(recent.onto).top() : 0);
+    std::uint64_t next = 0;  // the cards that go up next, one a suit
+    for (int s = 0; s < suitCount; ++s) {
+        const int height = board_.foundation[static_cast<std::size_t>(s)];
+        next |= height < kingRank ? cardBit(cardId(s, height + 1)) : 0;
+    }
     // With one card per draw every talon card is in reach, and the talon
     // moves are looked for (below) only where they can be made.
     const bool wholeTalon = board_.drawCount == 1;
@@ -349,12 +354,23 @@ std::uint32_t Search::generate(const Recent& recent)
 
     for (int c = 0; c < columnCount; ++c) {
         const Column& column = board_.column(c);
-        if ((mayPay & runOf[static_cast<std::size_t>(c)]) == 0)
+        const std::uint64_t run = runOf[static_cast<std::size_t>(c)];
+        if ((mayPay & run) == 0)
             continue;  // after a move owed its use, most columns hold no card to pay it
-        for (int i = column.hidden; i < column.size; ++i) {
+        // Of the run's cards only these make moves: its bottom card (the
+        // whole run moves), those lying on a card that goes up next, and
+        // the top card where it goes up itself. A run's ranks fall by one a
+        // card up the column, so their ranks give their places, taken from
+        // the bottom up.
+        const int bottom = column.at(column.hidden);
+        const std::uint64_t moving = mayPay & (cardBit(bottom) | (childrenOf(run & next) & run) |
+                                               (cardBit(column.top()) & next));
+        unsigned ranks = 0;  // bit r - 1 for rank r
+        for (int s = 0; s < suitCount; ++s)
+            ranks |= static_cast<unsigned>(moving >> (kingRank * s)) & ((1u << kingRank) - 1);
+        for (; ranks != 0; ranks &= ~(1u << (std::bit_width(ranks) - 1))) {
+            const int i = column.hidden + rankOf(bottom) - std::bit_width(ranks);
             const int card = column.at(i);
-            if ((mayPay & cardBit(card)) == 0)
-                continue;
             unsigned to = targets(card) & ~(1u << c);
             // A king already at the bottom of its column stays there: on
             // an empty column it would only change places.
@@ -400,11 +416,6 @@ std::uint32_t Search::generate(const Recent& recent)
     // that a card can go onto at once and that a chain may end at (see
     // below). The others would make none.
     if (wholeTalon) {
-        std::uint64_t next = 0;
-        for (int s = 0; s < suitCount; ++s) {
-            const int height = board_.foundation[static_cast<std::size_t>(s)];
-            next |= height < kingRank ? cardBit(cardId(s, height + 1)) : 0;
-        }
         const std::uint64_t taken = childrenOf(tops) | (firstEmpty != 0 ? kingCards : 0);
         std::uint64_t wanted = board_.talonCards & mayPay & (next | taken);
         if (talonWaits() && recent.owes == Recent::Owes::nothing) {
