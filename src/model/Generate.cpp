@@ -193,7 +193,8 @@ Search::ChainEnds Search::chainEnds() const
 std::uint32_t Search::generate(const Recent& recent)
 {
     const auto begin = moves_.size();
-    std::array<std::uint8_t, deck> takers{};  // columns (bit c) whose top takes the card
+    // The columns' top cards, and each one's column (read only for tops).
+    std::array<std::uint8_t, deck> columnOfTop{};
     unsigned empty = 0;
     std::uint64_t tops = 0;
     for (int c = 0; c < columnCount; ++c) {
@@ -202,12 +203,8 @@ std::uint32_t Search::generate(const Recent& recent)
             empty |= 1u << c;
             continue;
         }
-        const int top = column.top();
-        tops |= cardBit(top);
-        if (rankOf(top) > 1)
-            for (int s : oppositeSuits(suitOf(top)))
-                takers[static_cast<std::size_t>(cardId(s, rankOf(top) - 1))] |=
-                    static_cast<std::uint8_t>(1u << c);
+        tops |= cardBit(column.top());
+        columnOfTop[static_cast<std::size_t>(column.top())] = static_cast<std::uint8_t>(c);
     }
     // All empty columns are alike: a king is offered the first.
     const unsigned firstEmpty = empty & (0u - empty);
@@ -346,7 +343,11 @@ std::uint32_t Search::generate(const Recent& recent)
             prunedByRecent_ = true;
     };
     const auto targets = [&](int card) {
-        unsigned t = takers[static_cast<std::size_t>(card)];
+        // The columns whose top takes the card (bit c).
+        unsigned t = 0;
+        for (std::uint64_t p = cardMasks.parents[static_cast<std::size_t>(card)] & tops; p != 0;
+             p &= p - 1)
+            t |= 1u << columnOfTop[static_cast<std::size_t>(std::countr_zero(p))];
         if (rankOf(card) == kingRank)
             t |= firstEmpty;
         return t;
