@@ -186,13 +186,16 @@ struct Recent {
             break;
         case Owes::cardOnto: {
             std::uint64_t cards = 0;
-            if (rankOf(top) > 1)
+            if (rankOf(top) > 1) {
+                // The card that goes onto it, and where the card put down
+                // waited for its place, those above that card in its suit
+                // (feedsLower).
+                const int lowest = rankOf(top) - 1;
+                const std::uint64_t ranks =
+                    chained ? (cardBit(kingRank - lowest + 1) - 1) : std::uint64_t{1};
                 for (int s : oppositeSuits(suitOf(top)))
-                    // The card that goes onto it, and where the card put
-                    // down waited for its place, those above that card in
-                    // its suit (feedsLower).
-                    for (int r = rankOf(top) - 1; r <= (chained ? kingRank : rankOf(top) - 1); ++r)
-                        cards |= cardBit(cardId(s, r));
+                    cards |= ranks << cardId(s, lowest);
+            }
             if (lower >= 0)
                 cards |= cardBit(lower) | cardMasks.parents[static_cast<std::size_t>(lower)];
             return cards;
