@@ -3,15 +3,12 @@
 // every column in turn, round after round until nothing changes, does.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <random>
-#include <vector>
 
+#include "PlayedPositions.h"
 #include "Solitaire.h"
-#include "TestAccess.h"
 #include "model/AnalyseBoard.h"
 #include "model/LookAhead.h"
 
@@ -152,43 +149,15 @@ bool plainHopeless(const Board& b)
     return up != all;
 }
 
-sol::Game randomDeal(std::mt19937& rng, int drawCount)
-{
-    sol::Pile deck;
-    for (int s = 0; s < 4; ++s)
-        for (int r = 1; r <= 13; ++r)
-            deck.push_back({s, r, false});
-    std::shuffle(deck.begin(), deck.end(), rng);
-    sol::Game game;
-    game.drawCount = drawCount;
-    sol::GameTestAccess::layout(game, deck);
-    return game;
-}
-
 TEST(LookAhead, CallsLostWhatThePlainWideningCallsLost)
 {
-    std::mt19937 rng(20270103);
     int lost = 0;
     int open = 0;
-    for (int deal = 0; deal < 400; ++deal) {
-        sol::Game game = randomDeal(rng, deal % 2 == 0 ? 1 : 3);
-        for (int step = 0; step < 150; ++step) {
-            Board board;
-            if (load(game, board) == Load::ready) {
-                const bool expected = plainHopeless(board);
-                ASSERT_EQ(hopeless(board), expected) << "deal " << deal << ", step " << step;
-                (expected ? lost : open) += 1;
-            }
-            const std::vector<sol::Game::Step> steps = sol::legalSteps(game);
-            if (steps.empty())
-                break;
-            const sol::Game::Step s = steps[rng() % steps.size()];
-            if (s.source == sol::stock)
-                game.draw();
-            else
-                game.move(s.source, s.index, s.destination);
-        }
-    }
+    forPlayedPositions(20270103, 400, 150, [&](const Board& board, int deal, int step) {
+        const bool expected = plainHopeless(board);
+        ASSERT_EQ(hopeless(board), expected) << "deal " << deal << ", step " << step;
+        (expected ? lost : open) += 1;
+    });
     // Both answers come up often enough to tell.
     EXPECT_GT(lost, 1000);
     EXPECT_GT(open, 1000);

@@ -1,0 +1,92 @@
+// The analysis's board and key against their plainest forms, on positions
+// from random play: the cards' codes of the key built card by card up every
+// run, and the draws to chosen talon cards picked from those to all of them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+
+#include "PlayedPositions.h"
+#include "model/AnalyseBoard.h"
+#include "model/Key.h"
+
+namespace {
+
+using namespace sol::analysis;
+
+// Two bits a card, cards 0-31 in the first word and 32-51 in the second: 0
+// not in a run, 3 a run's bottom, 1 or 2 lying on a spade or heart, or on a
+// diamond or club.
+std::array<std::uint64_t, 2> plainCodes(const Board& b)
+{
+    std::array<std::uint64_t, 2> codes{};
+    const auto set = [&codes](int card, std::uint64_t code) {
+        codes[static_cast<std::size_t>(card / 32)] |= code << (2 * (card % 32));
+    };
+    for (const Column& c : b.columns) {
+        if (c.size == 0)
+            continue;
+        set(c.at(c.hidden), 3);
+        for (int i = c.hidden + 1; i < c.size; ++i)
+            set(c.at(i), suitOf(c.at(i - 1)) <= 1 ? 1 : 2);
+    }
+    return codes;
+}
+
+TEST(AnalyseBoard, KeyCodesAreThoseOfTheRunsCardByCard)
+{
+    int runsAbove = 0;  // positions with a run of more than one card
+    forPlayedPositions(20270104, 200, 150, [&](const Board& board, int deal, int step) {
+        const std::array<std::uint64_t, 2> expected = plainCodes(board);
+        const sol::PositionKey key = keyOf(board);
+        constexpr std::uint64_t secondWord = (std::uint64_t{1} << 40) - 1;
+        ASSERT_EQ(key[0], expected[0]) << "deal " << deal << ", step " << step;
+        ASSERT_EQ(key[1] & secondWord, expected[1]) << "deal " << deal << ", step " << step;
+        for (const Column& c : board.columns)
+            if (c.size - c.hidden > 1) {
+                ++runsAbove;
+                break;
+            }
+    });
+    EXPECT_GT(runsAbove, 5000);
+}
+
+TEST(AnalyseBoard, DrawsToChosenTalonCardsAreThoseReachingAll)
+{
+    std::mt19937 rng(7);
+    int boards = 0;
+    forPlayedPositions(20270105, 200, 150, [&](const Board& board, int deal, int step) {
+        if (board.drawCount != 1 || board.talonSize == 0)
+            return;
+        ++boards;
+        std::array<Reach, deck> all{};
+        const int reached = board.reachable(all);
+        ASSERT_EQ(reached, board.talonSize);
+        // All cards, none, one, and random halves, in the same order.
+        const std::uint64_t one = cardBit(
+            board.talon[static_cast<std::size_t>(rng() % static_cast<unsigned>(board.talonSize))]);
+        for (const std::uint64_t cards :
+             {~std::uint64_t{0}, std::uint64_t{0}, one, rng() & board.talonCards,
+              (std::uint64_t{rng()} << 32 | rng()) & board.talonCards}) {
+            std::array<Reach, deck> chosen{};
+            const int count = board.reachable(chosen, cards);
+            int k = 0;
+            for (int j = 0; j < reached; ++j) {
+                const Reach r = all[static_cast<std::size_t>(j)];
+                if ((cards & cardBit(board.talon[static_cast<std::size_t>(r.waste - 1)])) == 0)
+                    continue;
+                ASSERT_LT(k, count) << "deal " << deal << ", step " << step;
+                const Reach c = chosen[static_cast<std::size_t>(k++)];
+                ASSERT_EQ(c.waste, r.waste) << "deal " << deal << ", step " << step;
+                ASSERT_EQ(c.draws, r.draws) << "deal " << deal << ", step " << step;
+                ASSERT_EQ(c.turns, r.turns) << "deal " << deal << ", step " << step;
+            }
+            ASSERT_EQ(k, count) << "deal " << deal << ", step " << step;
+        }
+    });
+    EXPECT_GT(boards, 5000);
+}
+
+}  // namespace
