@@ -144,12 +144,15 @@ Search::ChainEnds Search::chainEnds() const
         upCards |= (cardBit(board_.foundation[static_cast<std::size_t>(s)]) - 1) << cardId(s, 1);
     const std::uint64_t mayLie = childrenOf(tops | talon | upCards) | kingCards;
     std::uint64_t down = 0;
-    for (int s = 0; s < suitCount; ++s)
-        for (int rank = board_.foundation[static_cast<std::size_t>(s)]; rank > 0; --rank) {
-            down |= cardBit(cardId(s, rank));
-            if ((mayLie & cardBit(cardId(s, rank))) == 0)
-                break;
-        }
+    for (int s = 0; s < suitCount; ++s) {
+        // Down from the top to the first card that may lie nowhere, that
+        // one included: its place in the suit is the highest of the ones
+        // up that may not.
+        const std::uint64_t up = cardBit(board_.foundation[static_cast<std::size_t>(s)]) - 1;
+        const std::uint64_t lieNowhere = ~(mayLie >> cardId(s, 1)) & up;
+        const int last = lieNowhere == 0 ? 0 : std::bit_width(lieNowhere) - 1;
+        down |= (up & ~(cardBit(last) - 1)) << cardId(s, 1);
+    }
     const std::uint64_t out = down | talon;
     // A card put down, or a run that emptied its column, may come to lie on
     // a card that goes up and move on from there, onto the last card put
