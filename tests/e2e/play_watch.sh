@@ -19,10 +19,12 @@ says_lost() {
 # Ink reaching past the "…" of a running search: some answer.
 says_answer() { [ "$(other "$1" 88 626 41 20 $GREY)" -gt 150 ]; }
 
-# A careless player's three-card game: three actions from the deal of
-# play_wayback.sh, and the position is lost with a proof of some 280,000
-# positions (under a second alone, seconds under the test's load).
-play_random_three_card_game "2024-05-01 10:02:11" 1714557733 3 75
+# A careless player's three-card game: eleven actions, and the position is
+# lost with a proof of some 470,000 positions (about half a second alone,
+# more under the test's load; the "…" shows from 150 ms on). Found among
+# the games of 240 deals after 3 to 14 random actions as the one whose
+# proof was longest.
+play_random_three_card_game "2024-05-01 10:00:38" 1714557640 11 2
 shot played
 says_anything played && fail "the status bar speaks before L"
 
@@ -36,7 +38,7 @@ while shot watched && ! says_answer watched; do
     fail "the search's \"…\" went and L said nothing, as if it were off"
   fi
   [ $(($(now_ms) - started)) -lt 240000 ] || fail "L gave no answer within 4 minutes"
-  sleep 0.2
+  sleep 0.05
 done
 [ $searching = yes ] || fail "no \"…\" while the analysis searched"
 # The shot that first had its ink may have caught the frame half drawn.
