@@ -224,6 +224,16 @@ struct Board {
     int cardsUp() const { return foundation[0] + foundation[1] + foundation[2] + foundation[3]; }
     bool won() const { return cardsUp() == deck; }
     bool goesUp(int card) const { return height(card) == rankOf(card) - 1; }
+    // The cards that go up next, one a suit (none where the king is up).
+    std::uint64_t nextUp() const
+    {
+        std::uint64_t next = 0;
+        for (int s = 0; s < suitCount; ++s) {
+            const int h = foundation[static_cast<std::size_t>(s)];
+            next |= h < kingRank ? cardBit(cardId(s, h + 1)) : 0;
+        }
+        return next;
+    }
 
     // The waste sizes the draws reach from now on, each once, the nearest
     // first: this pass to the end, then round again after the waste is

@@ -116,11 +116,7 @@ Search::ChainEnds Search::chainEnds() const
     // The lowest cards of runs that may move off a covered card or off a
     // card that goes up (here any run card that may lie on one: more cards
     // only leave out less), and of the runs that would empty their column.
-    std::uint64_t next = 0;  // the card of each suit that goes up next
-    for (int s = 0; s < suitCount; ++s) {
-        const int height = board_.foundation[static_cast<std::size_t>(s)];
-        next |= height < kingRank ? cardBit(cardId(s, height + 1)) : 0;
-    }
+    const std::uint64_t next = board_.nextUp();
     std::uint64_t runs = 0;
     std::uint64_t runCards = 0;
     std::uint64_t emptying = 0;
@@ -214,11 +210,7 @@ std::uint32_t Search::generate(const Recent& recent)
 
     const std::uint64_t mayPay =
         recent.payers(recent.onto >= 0 ? board_.column(recent.onto).top() : 0);
-    std::uint64_t next = 0;  // the cards that go up next, one a suit
-    for (int s = 0; s < suitCount; ++s) {
-        const int height = board_.foundation[static_cast<std::size_t>(s)];
-        next |= height < kingRank ? cardBit(cardId(s, height + 1)) : 0;
-    }
+    const std::uint64_t next = board_.nextUp();
     // With one card per draw every talon card is in reach, and the talon
     // moves are looked for (below) only where they can be made.
     const bool wholeTalon = board_.drawCount == 1;

@@ -48,6 +48,28 @@ constexpr double lookAheadEarns = 64;
 // would be past any budget anyway).
 constexpr int lastPass = 126;
 
+// A share of questions that must pay for themselves: each one asked spends a
+// credit and each one that pays earns `earns`, up to `most`. Once the credit
+// is spent, only one question in 1 / `trickle` is asked (each left out gives
+// that much back), until questions pay again.
+struct Credit {
+    double left;
+    double earns;
+    double most;
+    double trickle;
+
+    bool mayAsk()
+    {
+        if (left < 1) {
+            left += trickle;
+            return false;
+        }
+        left -= 1;
+        return true;
+    }
+    void paid() { left = std::min(left + earns, most); }
+};
+
 class Search {
 public:
     // `lost`, if any, holds positions of this game proven lost before; the
@@ -302,22 +324,17 @@ private:
     bool lostDrawnOneByOne()
     {
         // Where most positions are not lost so (the order of the talon's
-        // cards matters to them), the questions only cost. Each question
-        // spends a credit and each proof earns two: while fewer than half
-        // are proved the credit runs out, and then only one position in
-        // sixteen is asked, until the proofs come back.
-        if (oneByOne_ == nullptr)
+        // cards matters to them), the questions only cost. Each proof earns
+        // two credits: while fewer than half are proved the credit runs
+        // out, and then only one position in sixteen is asked, until the
+        // proofs come back.
+        if (oneByOne_ == nullptr || !oneByOneCredit_.mayAsk())
             return false;
-        if (oneByOneCredit_ < 1) {
-            oneByOneCredit_ += 1.0 / 16;
-            return false;
-        }
-        oneByOneCredit_ -= 1;
         Board one = board_;
         one.drawCount = 1;
         if (oneByOne_->passFrom(one, 0, oneByOneWork) != Verdict::lost)
             return false;
-        oneByOneCredit_ = std::min(oneByOneCredit_ + 2, 1024.0);
+        oneByOneCredit_.paid();
         return true;
     }
 
@@ -325,20 +342,15 @@ private:
     // deal where it finds something it does so from early on and often (in
     // one of ten to one of two positions asked), but on some of the longest
     // searches it never does, and there it costs a tenth of the time. So
-    // each look spends a credit and each position found lost earns
-    // lookAheadEarns: where fewer than one in that many are found, the
-    // credit runs out, and then only one position in lookAheadEarns is
-    // looked at, until the finds come back.
+    // each position found lost earns lookAheadEarns credits: where fewer
+    // than one in that many are found, the credit runs out, and then only
+    // one position in lookAheadEarns is looked at, until the finds come
+    // back.
     bool lookAheadFindsLost()
     {
-        if (lookAheadCredit_ < 1) {
-            lookAheadCredit_ += 1.0 / lookAheadEarns;
+        if (!lookAheadCredit_.mayAsk() || !hopeless(board_))
             return false;
-        }
-        lookAheadCredit_ -= 1;
-        if (!hopeless(board_))
-            return false;
-        lookAheadCredit_ = std::min(lookAheadCredit_ + lookAheadEarns, lookAheadCredit);
+        lookAheadCredit_.paid();
         return true;
     }
 
@@ -473,9 +485,11 @@ private:
     std::uint32_t nextOrder_ = 1;
     bool prunedByRecent_ = false;
     Search* oneByOne_ = nullptr;
-    double oneByOneCredit_ = 256;               // questions to oneByOne_ (see lostDrawnOneByOne)
-    double lookAheadCredit_ = lookAheadCredit;  // looks ahead (see lookAheadFindsLost)
-    PositionKey startKey_{};                    // the start's key, once a pass has begun
+    // Questions to oneByOne_ (see lostDrawnOneByOne) and looks ahead (see
+    // lookAheadFindsLost).
+    Credit oneByOneCredit_{256, 2, 1024, 1.0 / 16};
+    Credit lookAheadCredit_{lookAheadCredit, lookAheadEarns, lookAheadCredit, 1 / lookAheadEarns};
+    PositionKey startKey_{};  // the start's key, once a pass has begun
     bool startLost_ = false;
     bool verdictOnly_ = false;
 };
