@@ -192,12 +192,24 @@ Search::ChainEnds Search::chainEnds() const
 std::uint32_t Search::generate(const Recent& recent)
 {
     const auto begin = moves_.size();
-    // The columns' top cards, and each one's column (read only for tops).
-    std::array<std::uint8_t, deck> columnOfTop{};
+    const std::uint64_t mayPay =
+        recent.payers(recent.onto >= 0 ? board_.column(recent.onto).top() : 0);
+    // The columns' top cards and each one's column (read only for tops),
+    // each column's run cards, and the columns whose runs hold a card that
+    // may pay: after a move owed its use, mostly one or none.
+    std::array<std::uint8_t, deck> columnOfTop;
+    std::array<std::uint64_t, columnCount> runOf;
     unsigned empty = 0;
+    unsigned paying = 0;
     std::uint64_t tops = 0;
+    // Cards that can move now as the lowest of the moving cards.
+    std::uint64_t movable = 0;
     for (int c = 0; c < columnCount; ++c) {
         const Column& column = board_.column(c);
+        const std::uint64_t run = column.run;
+        runOf[static_cast<std::size_t>(c)] = run;
+        movable |= run;
+        paying |= (run & mayPay) != 0 ? 1u << c : 0;
         if (column.size == 0) {
             empty |= 1u << c;
             continue;
@@ -208,23 +220,12 @@ std::uint32_t Search::generate(const Recent& recent)
     // All empty columns are alike: a king is offered the first.
     const unsigned firstEmpty = empty & (0u - empty);
 
-    const std::uint64_t mayPay =
-        recent.payers(recent.onto >= 0 ? board_.column(recent.onto).top() : 0);
     const std::uint64_t next = board_.nextUp();
     // With one card per draw every talon card is in reach, and the talon
     // moves are looked for (below) only where they can be made.
     const bool wholeTalon = board_.drawCount == 1;
     std::array<Reach, deck> reach;
     int reached = wholeTalon ? 0 : board_.reachable(reach);
-    // Cards that can move now as the lowest of the moving cards, and each
-    // column's run cards.
-    std::uint64_t movable = 0;
-    std::array<std::uint64_t, columnCount> runOf{};
-    for (int c = 0; c < columnCount; ++c) {
-        const std::uint64_t run = board_.column(c).run;
-        runOf[static_cast<std::size_t>(c)] = run;
-        movable |= run;
-    }
     // The column whose run holds `card`, -1 for none: asked of few cards,
     // so looked up rather than kept per card.
     const auto columnOf = [&runOf](int card) {
@@ -240,11 +241,14 @@ std::uint32_t Search::generate(const Recent& recent)
             const int waste = reach[static_cast<std::size_t>(k)].waste;
             movable |= cardBit(board_.talon[static_cast<std::size_t>(waste - 1)]);
         }
+    // The foundations' tops that may come down.
+    std::uint64_t comeDown = 0;
     for (int s = 0; s < suitCount; ++s) {
         const int rank = board_.foundation[static_cast<std::size_t>(s)];
         if (rank > 0 && !neverNeeded(board_.foundation, s, rank))
-            movable |= cardBit(cardId(s, rank));
+            comeDown |= cardBit(cardId(s, rank));
     }
+    movable |= comeDown;
     // Some moves are worth making only for what the next move does with
     // them: a run moved off a face-up card of its own column (that card
     // goes up, or a card goes onto it), a column emptied (a king goes in)
@@ -348,11 +352,10 @@ std::uint32_t Search::generate(const Recent& recent)
         return t;
     };
 
-    for (int c = 0; c < columnCount; ++c) {
+    for (unsigned cs = paying; cs != 0; cs &= cs - 1) {
+        const int c = std::countr_zero(cs);
         const Column& column = board_.column(c);
         const std::uint64_t run = runOf[static_cast<std::size_t>(c)];
-        if ((mayPay & run) == 0)
-            continue;  // after a move owed its use, most columns hold no card to pay it
         // Of the run's cards only these make moves: its bottom card (the
         // whole run moves), those lying on a card that goes up next, and
         // the top card where it goes up itself. A run's ranks fall by one a
@@ -459,12 +462,9 @@ std::uint32_t Search::generate(const Recent& recent)
         }
     }
 
-    for (int s = 0; s < suitCount; ++s) {
-        const int rank = board_.foundation[static_cast<std::size_t>(s)];
-        if (rank == 0 || neverNeeded(board_.foundation, s, rank))
-            continue;
-        const int card = cardId(s, rank);
-        if ((mayPay & cardBit(card)) == 0 || !mayComplete(card))
+    for (std::uint64_t down = comeDown & mayPay; down != 0; down &= down - 1) {
+        const int card = std::countr_zero(down);
+        if (!mayComplete(card))
             continue;
         for (unsigned to = targets(card); to != 0; to &= to - 1) {
             Move m;
