@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,6 +16,19 @@ namespace sol::analysis {
 constexpr int deck = 52;
 constexpr int suitCount = 4;
 constexpr int kingRank = 13;
+
+// The bits set in `x`. std::popcount becomes a library call where the build
+// targets processors without a popcount instruction, as ours does; this
+// stays inline: the key asks it of every column with covered cards, and the
+// talon of a card's place at every position.
+constexpr int bitCount(std::uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+static_assert(bitCount(0) == 0 && bitCount(~std::uint64_t{0}) == 64 && bitCount(0x8001) == 2);
 
 // Cards are numbered 13 * suit + rank - 1.
 constexpr int cardId(int suit, int rank) { return 13 * suit + rank - 1; }
@@ -205,6 +219,12 @@ struct Board {
     // The talon's cards as bits, kept up to date as cards leave and return,
     // for the look-ahead and the safe moves to test at once.
     std::uint64_t talonCards = 0;
+    // Each talon card's place in the talon as loaded, and the places whose
+    // cards are still there: as cards only leave the order and come back
+    // to it, a card lies behind as many cards as there are places held
+    // before its own.
+    std::array<std::uint8_t, deck> talonPlace{};
+    std::uint64_t placesHeld = 0;
     int wasteSize = 0;  // how many of the talon's cards lie on the waste
     int drawCount = 1;
     // Turnovers of the waste so far, counted only where a search limits
@@ -261,25 +281,27 @@ struct Board {
     // With one card per draw: of those, the ones where a card of `cards`
     // lies on top, in the same order. Every talon card is reached, the
     // waste sizes in turn from the present one round to the one before it,
-    // so the wanted cards are looked for and the draws counted to each.
+    // so each wanted card's waste size comes from its place, and the draws
+    // to it order them.
     int reachable(std::array<Reach, deck>& out, std::uint64_t cards) const
     {
         const int n = talonSize;
         const int w0 = wasteSize;
         int count = 0;
-        std::uint64_t wanted = cards & talonCards;
-        for (int k = 0, w = std::max(w0, 1); wanted != 0 && k < n; ++k, w = w == n ? 1 : w + 1) {
-            const std::uint64_t card = cardBit(talon[static_cast<std::size_t>(w - 1)]);
-            if ((wanted & card) == 0)
-                continue;
-            wanted &= ~card;
+        for (std::uint64_t wanted = cards & talonCards; wanted != 0; wanted &= wanted - 1) {
+            const std::uint64_t place =
+                cardBit(talonPlace[static_cast<std::size_t>(std::countr_zero(wanted))]);
+            const int w = bitCount(placesHeld & (place - 1)) + 1;
             // Below the present size the waste has been turned over (one
             // draw more) and drawn up again from nothing.
             const bool turned = w < w0;
-            out[static_cast<std::size_t>(count++)] = {
-                static_cast<std::uint8_t>(w),
-                static_cast<std::uint8_t>(turned ? n - w0 + 1 + w : w - w0),
-                static_cast<std::uint8_t>(turned ? 1 : 0)};
+            const Reach r{static_cast<std::uint8_t>(w),
+                          static_cast<std::uint8_t>(turned ? n - w0 + 1 + w : w - w0),
+                          static_cast<std::uint8_t>(turned ? 1 : 0)};
+            int k = count++;
+            for (; k > 0 && out[static_cast<std::size_t>(k - 1)].draws > r.draws; --k)
+                out[static_cast<std::size_t>(k)] = out[static_cast<std::size_t>(k - 1)];
+            out[static_cast<std::size_t>(k)] = r;
         }
         return count;
     }
@@ -413,7 +435,9 @@ private:
 
     void takeFromTalon(int waste)
     {
-        talonCards &= ~cardBit(talon[static_cast<std::size_t>(waste - 1)]);
+        const int card = talon[static_cast<std::size_t>(waste - 1)];
+        talonCards &= ~cardBit(card);
+        placesHeld &= ~cardBit(talonPlace[static_cast<std::size_t>(card)]);
         std::copy(talon.begin() + waste, talon.begin() + talonSize, talon.begin() + waste - 1);
         --talonSize;
         wasteSize = waste - 1;
@@ -425,6 +449,7 @@ private:
                            talon.begin() + talonSize + 1);
         talon[static_cast<std::size_t>(m.from - 1)] = m.card;
         talonCards |= cardBit(m.card);
+        placesHeld |= cardBit(talonPlace[m.card]);
         ++talonSize;
         wasteSize = m.oldWaste;
     }

@@ -34,18 +34,6 @@ namespace sol::analysis {
 // 2 drawCount, ..., n all reach each other and count as one (0); any other
 // size is reached from them never again and stays itself. With one card per
 // draw the waste size never counts.
-// The bits set in `x`. std::popcount becomes a library call where the build
-// targets processors without a popcount instruction, as ours does; this
-// stays inline, and the key asks it of every column with covered cards.
-constexpr int bitCount(std::uint64_t x)
-{
-    x -= (x >> 1) & 0x5555555555555555ull;
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
-    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
-}
-static_assert(bitCount(0) == 0 && bitCount(~std::uint64_t{0}) == 64 && bitCount(0x8001) == 2);
-
 // The bits of a 32-card mask spread to every other bit (card k to bit 2k).
 constexpr std::uint64_t spreadBits(std::uint64_t x)
 {

@@ -54,8 +54,12 @@ Load load(const Game& game, Board& b)
         b.talon[static_cast<std::size_t>(b.talonSize++)] =
             static_cast<std::uint8_t>(cardId(c->suit, c->rank));
 
-    for (int k = 0; k < b.talonSize; ++k)
-        b.talonCards |= cardBit(b.talon[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < b.talonSize; ++k) {
+        const int card = b.talon[static_cast<std::size_t>(k)];
+        b.talonCards |= cardBit(card);
+        b.talonPlace[static_cast<std::size_t>(card)] = static_cast<std::uint8_t>(k);
+        b.placesHeld |= cardBit(k);
+    }
 
     bool frozen = false;
     for (int j = 0; j < columnCount; ++j) {
