@@ -279,18 +279,8 @@ std::uint32_t Search::generate(const Recent& recent)
     // itself moves on next, carrying the rest of its run, it could have
     // taken the moved run along, with the same exchange of the stacks.
     //
-    // Whether a card other than `except`, and not from column `column`,
-    // can go onto `card` once it lies on top.
-    const auto takes = [&](int card, int column, int except) {
-        if (rankOf(card) == 1)
-            return false;
-        for (int s : oppositeSuits(suitOf(card))) {
-            const int child = cardId(s, rankOf(card) - 1);
-            if (child != except && (movable & cardBit(child)) != 0 && columnOf(child) != column)
-                return true;
-        }
-        return false;
-    };
+    // Whether a card can go onto `card` once it lies on top.
+    const auto takes = [&](int card) { return (childrenOf(cardBit(card)) & movable) != 0; };
     // A king that can go into a column emptied now.
     const auto kingFor = [&](int column) {
         for (int s = 0; s < suitCount; ++s) {
@@ -446,8 +436,7 @@ std::uint32_t Search::generate(const Recent& recent)
         // goes onto a column only when a card can go onto it at once (or,
         // in a chain of moves made for their use, a card led to it from a
         // foundation, see fedOnto).
-        if (talonWaits() &&
-            ((!takes(card, columnCount, card) && !fedOnto(card)) || !mayComplete(card)))
+        if (talonWaits() && ((!takes(card) && !fedOnto(card)) || !mayComplete(card)))
             continue;
         for (unsigned to = targets(card); to != 0; to &= to - 1) {
             Move m;
