@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "Solitaire.h"
 
@@ -95,6 +96,13 @@ constexpr std::uint64_t childrenOf(std::uint64_t cards)
     const std::uint64_t onBlack = red >> 1;
     const std::uint64_t onRed = black >> 1;
     return onBlack | onBlack << (3 * kingRank) | onRed << kingRank | onRed << (2 * kingRank);
+}
+
+// The cards of rank `rank` and below, of every suit.
+constexpr std::uint64_t ranksUpTo(int rank)
+{
+    return (cardBit(rank) - 1) *
+           (1 | cardBit(kingRank) | cardBit(2 * kingRank) | cardBit(3 * kingRank));
 }
 
 // The next higher card of each of `cards`' suits.
@@ -310,11 +318,13 @@ struct Board {
     {
         switch (m.kind) {
         case Kind::columnToColumn: {
+            // The moving cards are a run's, from the card up: its cards of
+            // that rank and below.
             Column& source = column(m.from);
             Column& target = column(m.to);
             const int k = source.size - m.index;
-            const std::uint64_t moved = cardsOf(source, m.index);
-            std::copy_n(source.cards.begin() + m.index, k, target.cards.begin() + target.size);
+            const std::uint64_t moved = source.run & ranksUpTo(rankOf(m.card));
+            moveCards(source, m.index, target, k);
             target.size += k;
             target.run |= moved;
             source.size = m.index;
@@ -364,12 +374,10 @@ struct Board {
             if (source.hidden != m.oldHidden)
                 source.run = 0;
             source.hidden = m.oldHidden;
-            int k = 1;
-            while (target.at(target.size - k) != m.card)
-                ++k;
-            const std::uint64_t moved = cardsOf(target, target.size - k);
-            std::copy_n(target.cards.begin() + (target.size - k), k,
-                        source.cards.begin() + source.size);
+            // The run moved lies on top, one card a rank from the card up.
+            const int k = rankOf(m.card) - rankOf(target.top()) + 1;
+            const std::uint64_t moved = target.run & ranksUpTo(rankOf(m.card));
+            moveCards(target, target.size - k, source, k);
             source.size += k;
             source.run |= moved;
             target.size -= k;
@@ -415,6 +423,19 @@ struct Board {
     }
 
 private:
+    // Copies the k cards of a run from `at` in `from` onto `to`. A run holds
+    // 13 cards at most: where both columns have room, all 16 bytes from
+    // there are copied at once (what lands beyond the top is never read).
+    static void moveCards(const Column& from, int at, Column& to, int k)
+    {
+        constexpr int word = 16;
+        if (at + word <= deck && to.size + word <= deck)
+            std::memcpy(&to.cards[static_cast<std::size_t>(to.size)],
+                        &from.cards[static_cast<std::size_t>(at)], word);
+        else
+            std::copy_n(from.cards.begin() + at, k, to.cards.begin() + to.size);
+    }
+
     static void push(Column& c, int card)
     {
         c.cards[static_cast<std::size_t>(c.size++)] = static_cast<std::uint8_t>(card);
