@@ -62,13 +62,14 @@ void Search::playSafeMoves()
                 continue;
             if ((wanted & cardBit(column.top())) == 0 && column.size - 1 == column.hidden)
                 continue;
-            Move m;
+            // Built where it is kept: a copy made right after apply wrote
+            // into it would wait for those bytes.
+            Move& m = autos_.emplace_back();
             m.kind = Kind::columnToFoundation;
             m.card = static_cast<std::uint8_t>(column.top());
             m.from = static_cast<std::uint8_t>(c);
             m.index = static_cast<std::uint8_t>(column.size - 1);
             board_.apply(m);
-            autos_.push_back(m);
             again = true;
             findNext();
         }
@@ -82,12 +83,11 @@ void Search::playSafeMoves()
             const int card = board_.talon[static_cast<std::size_t>(k)];
             if ((wanted & cardBit(card)) == 0)
                 continue;
-            Move m;
+            Move& m = autos_.emplace_back();
             m.kind = Kind::talonToFoundation;
             m.card = static_cast<std::uint8_t>(card);
             m.from = static_cast<std::uint8_t>(k + 1);
             board_.apply(m);
-            autos_.push_back(m);
             again = true;
             break;  // the talon's order has shifted
         }

@@ -157,9 +157,11 @@ public:
             // here is reached from (its candidates are searched as the
             // parent's, and nothing here is done before the parent is).
             if (quiet && waitsForUse(move, talonWaits())) {
-                const Frame& parent = frames_.back();
-                const Recent owed = parent.owed.owedBy(move, talonWaits());
-                Frame child;
+                // Frames are built where they are kept: a copy of one whose
+                // fields were just written would wait for them.
+                const std::size_t parentAt = frames_.size() - 1;
+                Frame& child = frames_.emplace_back();
+                const Frame& parent = frames_[parentAt];
                 child.move = move;
                 child.autoBegin = autoBegin;
                 child.autoEnd = static_cast<std::uint32_t>(autos_.size());
@@ -168,9 +170,8 @@ public:
                 child.order = parent.order;
                 child.low = parent.order;
                 child.blocks = parent.blocks || mayBlock(move);
-                child.owed = owed;
-                frames_.push_back(child);
-                frames_.back().movesEnd = generate(owed);
+                child.owed = parent.owed.owedBy(move, talonWaits());
+                child.movesEnd = generate(child.owed);
                 continue;
             }
             const PositionKey key = keyOf(board_);
@@ -211,13 +212,12 @@ public:
                     recent.turnedColumn = move.from;
             }
             const std::uint32_t parentOrder = frames_.back().order;
-            Frame child;
+            Frame& child = frames_.emplace_back();
             child.move = move;
             child.autoBegin = autoBegin;
             child.autoEnd = static_cast<std::uint32_t>(autos_.size());
             child.movesBegin = child.next = static_cast<std::uint32_t>(moves_.size());
-            frames_.push_back(child);
-            enter(frames_.back(), found.entry);
+            enter(child, found.entry);
             prunedByRecent_ = false;
             frames_.back().movesEnd = generate(recent);
             // What the last move's rule left out is reached from the parent
