@@ -192,11 +192,22 @@ Search::ChainEnds Search::chainEnds() const
 std::uint32_t Search::generate(const Recent& recent)
 {
     const auto begin = moves_.size();
-    const std::uint64_t mayPay =
-        recent.payers(recent.onto >= 0 ? board_.column(recent.onto).top() : 0);
+    const int ontoTop = recent.onto >= 0 ? board_.column(recent.onto).top() : 0;
+    const std::uint64_t mayPay = recent.payers(ontoTop);
+    // After a card put down, a card pays from a run only going onto it, and
+    // from the talon also where it shares the use (see Recent::pays): the
+    // others pay, if at all, from a foundation.
+    std::uint64_t fromRuns = mayPay;
+    std::uint64_t fromTalon = mayPay;
+    if (recent.owes == Recent::Owes::cardOnto) {
+        fromRuns &= childrenOf(cardBit(ontoTop));
+        fromTalon = fromRuns;
+        if (recent.lower >= 0)
+            fromTalon |= mayPay & cardMasks.parents[static_cast<std::size_t>(recent.lower)];
+    }
     // The columns' top cards and each one's column (read only for tops),
-    // each column's run cards, and the columns whose runs hold a card that
-    // may pay: after a move owed its use, mostly one or none.
+    // each column's run cards, and the columns whose runs hold a card whose
+    // move may pay: after a move owed its use, mostly one or none.
     std::array<std::uint8_t, deck> columnOfTop;
     std::array<std::uint64_t, columnCount> runOf;
     unsigned empty = 0;
@@ -209,7 +220,7 @@ std::uint32_t Search::generate(const Recent& recent)
         const std::uint64_t run = column.run;
         runOf[static_cast<std::size_t>(c)] = run;
         movable |= run;
-        paying |= (run & mayPay) != 0 ? 1u << c : 0;
+        paying |= (run & fromRuns) != 0 ? 1u << c : 0;
         if (column.size == 0) {
             empty |= 1u << c;
             continue;
@@ -352,8 +363,8 @@ std::uint32_t Search::generate(const Recent& recent)
         // card up the column, so their ranks give their places, taken from
         // the bottom up.
         const int bottom = column.at(column.hidden);
-        const std::uint64_t moving = mayPay & (cardBit(bottom) | (childrenOf(run & next) & run) |
-                                               (cardBit(column.top()) & next));
+        const std::uint64_t moving = fromRuns & (cardBit(bottom) | (childrenOf(run & next) & run) |
+                                                 (cardBit(column.top()) & next));
         unsigned ranks = 0;  // bit r - 1 for rank r
         for (int s = 0; s < suitCount; ++s)
             ranks |= static_cast<unsigned>(moving >> (kingRank * s)) & ((1u << kingRank) - 1);
@@ -406,7 +417,7 @@ std::uint32_t Search::generate(const Recent& recent)
     // below). The others would make none.
     if (wholeTalon) {
         const std::uint64_t taken = childrenOf(tops) | (firstEmpty != 0 ? kingCards : 0);
-        std::uint64_t wanted = board_.talonCards & mayPay & (next | taken);
+        std::uint64_t wanted = board_.talonCards & fromTalon & (next | taken);
         if (talonWaits() && recent.owes == Recent::Owes::nothing) {
             std::uint64_t down = wanted & taken & parentsOf(movable);
             if (down != 0)
@@ -420,7 +431,7 @@ std::uint32_t Search::generate(const Recent& recent)
         if (limited() && r.turns != 0 && board_.turnovers >= turnoverLimit_)
             continue;
         const int card = board_.talon[static_cast<std::size_t>(r.waste - 1)];
-        if ((mayPay & cardBit(card)) == 0)
+        if ((fromTalon & cardBit(card)) == 0)
             continue;
         if (board_.goesUp(card)) {
             Move m;
