@@ -213,6 +213,7 @@ std::uint32_t Search::generate(const Recent& recent)
     unsigned empty = 0;
     unsigned paying = 0;
     std::uint64_t tops = 0;
+    std::uint64_t bottoms = 0;  // the cards at the columns' very bottom
     // Cards that can move now as the lowest of the moving cards.
     std::uint64_t movable = 0;
     for (int c = 0; c < columnCount; ++c) {
@@ -226,6 +227,7 @@ std::uint32_t Search::generate(const Recent& recent)
             continue;
         }
         tops |= cardBit(column.top());
+        bottoms |= cardBit(column.at(0));
         columnOfTop[static_cast<std::size_t>(column.top())] = static_cast<std::uint8_t>(c);
     }
     // All empty columns are alike: a king is offered the first.
@@ -237,14 +239,6 @@ std::uint32_t Search::generate(const Recent& recent)
     const bool wholeTalon = board_.drawCount == 1;
     std::array<Reach, deck> reach;
     int reached = wholeTalon ? 0 : board_.reachable(reach);
-    // The column whose run holds `card`, -1 for none: asked of few cards,
-    // so looked up rather than kept per card.
-    const auto columnOf = [&runOf](int card) {
-        for (int c = 0; c < columnCount; ++c)
-            if ((runOf[static_cast<std::size_t>(c)] & cardBit(card)) != 0)
-                return c;
-        return -1;
-    };
     if (wholeTalon)
         movable |= board_.talonCards;
     else
@@ -292,17 +286,10 @@ std::uint32_t Search::generate(const Recent& recent)
     //
     // Whether a card can go onto `card` once it lies on top.
     const auto takes = [&](int card) { return (childrenOf(cardBit(card)) & movable) != 0; };
-    // A king that can go into a column emptied now.
+    // A king that can go into a column emptied now: one that may move, from
+    // elsewhere, and not from the bottom of a column of its own.
     const auto kingFor = [&](int column) {
-        for (int s = 0; s < suitCount; ++s) {
-            const int king = cardId(s, kingRank);
-            if ((movable & cardBit(king)) == 0)
-                continue;
-            const int c = columnOf(king);
-            if (c != column && (c < 0 || board_.column(c).at(0) != king))
-                return true;
-        }
-        return false;
+        return (movable & kingCards & ~runOf[static_cast<std::size_t>(column)] & ~bottoms) != 0;
     };
     // Whether, where something is owed already, a foundation card may come
     // down so that the lower cards of its suit follow it down until one goes
