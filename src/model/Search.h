@@ -289,6 +289,10 @@ private:
     };
 
     struct Frame {
+        // Each member from its own initialiser: value-initialised, a frame
+        // would first be cleared whole, with a slow string store.
+        Frame() {}
+
         Move move;  // the move that led here (none at the start)
         std::uint32_t autoBegin = 0;
         std::uint32_t autoEnd = 0;  // the safe moves that followed it, in autos_
