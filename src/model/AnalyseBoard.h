@@ -207,6 +207,26 @@ struct Move {
     {
         return kind == Kind::columnToColumn || kind == Kind::columnToFoundation;
     }
+
+    // A move written as two words at once: one stored byte by byte and then
+    // copied whole would make the copy wait for those bytes.
+    static Move make(Kind kind, int card, int from, int to, int index, int draws, int turns,
+                     int priority)
+    {
+        static_assert(std::endian::native == std::endian::little && sizeof(Move) == 12 &&
+                      offsetof(Move, oldHidden) == 8 && offsetof(Move, priority) == 10);
+        const std::uint64_t low =
+            static_cast<std::uint64_t>(kind) | static_cast<std::uint64_t>(card) << 8 |
+            static_cast<std::uint64_t>(from) << 16 | static_cast<std::uint64_t>(to) << 24 |
+            static_cast<std::uint64_t>(index) << 32 | static_cast<std::uint64_t>(draws) << 40 |
+            static_cast<std::uint64_t>(turns) << 48;
+        const std::uint32_t high = static_cast<std::uint32_t>(static_cast<std::uint16_t>(priority))
+                                   << 16;
+        Move m;
+        std::memcpy(static_cast<void*>(&m), &low, sizeof low);
+        std::memcpy(reinterpret_cast<unsigned char*>(&m) + sizeof low, &high, sizeof high);
+        return m;
+    }
 };
 
 // A waste size the draws reach, and how many draws that takes.

@@ -323,11 +323,17 @@ std::uint32_t Search::generate(const Recent& recent)
     const auto mayComplete = [&](int card) {
         return !talonWaits() || (ends().completes & cardBit(card)) != 0;
     };
-    const auto add = [&](const Move& m) {
-        if (recent.allows(m))
-            moves_.push_back(m);
-        else
+    // A candidate, unless the last move leaves it out; `priority` is its
+    // class, to which the pass's order adds.
+    const auto add = [&](Kind kind, int card, int from, int to, int index, int draws, int turns,
+                         int priority) {
+        const Move m = Move::make(kind, card, from, to, index, draws, turns, priority);
+        if (!recent.allows(m)) {
             prunedByRecent_ = true;
+            return;
+        }
+        moves_.push_back(Move::make(kind, card, from, to, index, draws, turns,
+                                    seed_ == 0 ? walkPriority(m) : priority + noise(m)));
     };
     const auto targets = [&](int card) {
         // The columns whose top takes the card (bit c).
@@ -369,30 +375,17 @@ std::uint32_t Search::generate(const Recent& recent)
             if (i == 0 && (!kingFor(c) || (talonWaits() && !ends().kingComes)))
                 to = 0;
             for (; to != 0; to &= to - 1) {
-                Move m;
-                m.kind = Kind::columnToColumn;
-                m.card = static_cast<std::uint8_t>(card);
-                m.from = static_cast<std::uint8_t>(c);
-                m.to = static_cast<std::uint8_t>(std::countr_zero(to));
-                m.index = static_cast<std::uint8_t>(i);
+                int priority = 300;
                 if (uncovers)
-                    m.priority = static_cast<std::int16_t>(800 + column.hidden);
+                    priority = 800 + column.hidden;
                 else if (i == 0)
-                    m.priority = 400;
+                    priority = 400;
                 else if (board_.goesUp(column.at(i - 1)))
-                    m.priority = 700;
-                else
-                    m.priority = 300;
-                add(m);
+                    priority = 700;
+                add(Kind::columnToColumn, card, c, std::countr_zero(to), i, 0, 0, priority);
             }
             if (i == column.size - 1 && board_.goesUp(card)) {
-                Move m;
-                m.kind = Kind::columnToFoundation;
-                m.card = static_cast<std::uint8_t>(card);
-                m.from = static_cast<std::uint8_t>(c);
-                m.index = static_cast<std::uint8_t>(i);
-                m.priority = static_cast<std::int16_t>(uncovers ? 1100 : 1000);
-                add(m);
+                add(Kind::columnToFoundation, card, c, 0, i, 0, 0, uncovers ? 1100 : 1000);
             }
         }
     }
@@ -421,14 +414,7 @@ std::uint32_t Search::generate(const Recent& recent)
         if ((fromTalon & cardBit(card)) == 0)
             continue;
         if (board_.goesUp(card)) {
-            Move m;
-            m.kind = Kind::talonToFoundation;
-            m.card = static_cast<std::uint8_t>(card);
-            m.from = r.waste;
-            m.draws = r.draws;
-            m.turns = r.turns;
-            m.priority = static_cast<std::int16_t>(900 - r.draws);
-            add(m);
+            add(Kind::talonToFoundation, card, r.waste, 0, 0, r.draws, r.turns, 900 - r.draws);
         }
         // With one card per draw every talon card stays in reach, so one
         // goes onto a column only when a card can go onto it at once (or,
@@ -437,15 +423,8 @@ std::uint32_t Search::generate(const Recent& recent)
         if (talonWaits() && ((!takes(card) && !fedOnto(card)) || !mayComplete(card)))
             continue;
         for (unsigned to = targets(card); to != 0; to &= to - 1) {
-            Move m;
-            m.kind = Kind::talonToColumn;
-            m.card = static_cast<std::uint8_t>(card);
-            m.from = r.waste;
-            m.to = static_cast<std::uint8_t>(std::countr_zero(to));
-            m.draws = r.draws;
-            m.turns = r.turns;
-            m.priority = static_cast<std::int16_t>(600 - r.draws);
-            add(m);
+            add(Kind::talonToColumn, card, r.waste, std::countr_zero(to), 0, r.draws, r.turns,
+                600 - r.draws);
         }
     }
 
@@ -454,20 +433,10 @@ std::uint32_t Search::generate(const Recent& recent)
         if (!mayComplete(card))
             continue;
         for (unsigned to = targets(card); to != 0; to &= to - 1) {
-            Move m;
-            m.kind = Kind::foundationToColumn;
-            m.card = static_cast<std::uint8_t>(card);
-            m.to = static_cast<std::uint8_t>(std::countr_zero(to));
-            m.priority = 100;
-            add(m);
+            add(Kind::foundationToColumn, card, 0, std::countr_zero(to), 0, 0, 0, 100);
         }
     }
 
-    for (auto i = begin; i < moves_.size(); ++i) {
-        Move& m = moves_[i];
-        m.priority =
-            static_cast<std::int16_t>(seed_ == 0 ? walkPriority(m) : m.priority + noise(m));
-    }
     // Insertion sort, stable: the lists are short.
     for (auto i = begin + 1; i < moves_.size(); ++i) {
         const Move m = moves_[i];
