@@ -53,17 +53,19 @@ TEST(AnalyseBoard, KeyCodesAreThoseOfTheRunsCardByCard)
     EXPECT_GT(runsAbove, 5000);
 }
 
+// The draws to chosen cards against those to all, on the board as loaded,
+// with a card taken out of the talon by a move, and with it put back: the
+// chosen ones are found by their places in the talon, which the moves keep.
 TEST(AnalyseBoard, DrawsToChosenTalonCardsAreThoseReachingAll)
 {
     std::mt19937 rng(7);
     int boards = 0;
-    forPlayedPositions(20270105, 200, 150, [&](const Board& board, int deal, int step) {
-        if (board.drawCount != 1 || board.talonSize == 0)
-            return;
-        ++boards;
+    const auto agree = [&](const Board& board, int deal, int step) {
         std::array<Reach, deck> all{};
         const int reached = board.reachable(all);
         ASSERT_EQ(reached, board.talonSize);
+        if (board.talonSize == 0)
+            return;
         // All cards, none, one, and random halves, in the same order.
         const std::uint64_t one = cardBit(
             board.talon[static_cast<std::size_t>(rng() % static_cast<unsigned>(board.talonSize))]);
@@ -85,6 +87,26 @@ TEST(AnalyseBoard, DrawsToChosenTalonCardsAreThoseReachingAll)
             }
             ASSERT_EQ(k, count) << "deal " << deal << ", step " << step;
         }
+    };
+    forPlayedPositions(20270105, 200, 150, [&](const Board& board, int deal, int step) {
+        if (board.drawCount != 1 || board.talonSize == 0)
+            return;
+        ++boards;
+        agree(board, deal, step);
+        // A card taken to a column by a move, and put back by its undo.
+        Board changed = board;
+        Move m;
+        m.kind = Kind::talonToColumn;
+        m.from = static_cast<std::uint8_t>(1 + rng() % static_cast<unsigned>(board.talonSize));
+        m.card = changed.talon[m.from - 1u];
+        m.to = 0;
+        changed.apply(m);
+        ASSERT_EQ(changed.talonSize, board.talonSize - 1);
+        agree(changed, deal, step);
+        changed.undo(m);
+        ASSERT_EQ(changed.talon, board.talon);
+        ASSERT_EQ(changed.talonCards, board.talonCards);
+        agree(changed, deal, step);
     });
     EXPECT_GT(boards, 5000);
 }
