@@ -11,9 +11,10 @@ case ${3:-} in
     # draw, which these 80 actions lose for their last 59.
     clock="2024-05-01 10:01:16" seed=1714557678 actions=80 rng=8 ;;
   careless)
-    # A careless player's game whose every position from the 8th action
-    # on takes long to decide, the 8th itself lost with a proof of
-    # millions of positions: the way back must not search them out.
+    # A careless player's game lost from its 8th action on, whose positions
+    # there once took the analysis millions of positions each to decide
+    # (now a fraction of a second in all): the way back must never search
+    # a position out for long, whatever the analysis needs for it.
     clock="2024-05-01 10:02:11" seed=1714557733 actions=30 rng=11 ;;
   *) fail "unknown case '$3'" ;;
 esac
