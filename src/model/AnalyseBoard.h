@@ -52,10 +52,15 @@ constexpr bool buildsOn(int card, int below)
     return rankOf(below) == rankOf(card) + 1 && redCard(below) != redCard(card);
 }
 
-// Per card: the two cards it may be built on, and its predecessor on the
-// foundation (none for an ace).
+// A card number that stands for none where a table of 64 entries is read.
+constexpr int noCard = 63;
+
+// Per card: the two cards it may be built on, as a mask and by number
+// (noCard for a king), and its predecessor on the foundation (none for an
+// ace).
 struct CardMasks {
     std::array<std::uint64_t, deck> parents{};
+    std::array<std::array<std::uint8_t, 2>, deck> parentCards{};
     std::array<std::uint64_t, deck> predecessor{};
     constexpr CardMasks()
     {
@@ -66,6 +71,12 @@ struct CardMasks {
                     parents[static_cast<std::size_t>(card)] |= cardBit(cardId(s, rank + 1));
             if (rank > 1)
                 predecessor[static_cast<std::size_t>(card)] = cardBit(card - 1);
+            auto& above = parentCards[static_cast<std::size_t>(card)];
+            above = {noCard, noCard};
+            if (rank < kingRank)
+                for (std::size_t k = 0; k < 2; ++k)
+                    above[k] =
+                        static_cast<std::uint8_t>(cardId(oppositeSuits(suitOf(card))[k], rank + 1));
         }
     }
 };
@@ -113,7 +124,8 @@ constexpr std::uint64_t higherInSuit(std::uint64_t cards)
     return (cards << 1) & ~aces & (cardBit(deck) - 1);
 }
 
-// The masks above, card by card against the table of parents.
+// The masks above and the parents by number, card by card against the
+// table of parents.
 constexpr bool masksAgree()
 {
     for (int card = 0; card < deck; ++card) {
@@ -123,8 +135,12 @@ constexpr bool masksAgree()
             if ((cardMasks.parents[static_cast<std::size_t>(other)] & cardBit(card)) != 0)
                 children |= cardBit(other);
         const std::uint64_t higher = rankOf(card) < kingRank ? cardBit(card + 1) : 0;
+        std::uint64_t listed = 0;  // the parents by number
+        for (const int parent : cardMasks.parentCards[c])
+            listed |= parent == noCard ? 0 : cardBit(parent);
         if (parentsOf(cardBit(card)) != cardMasks.parents[c] ||
-            childrenOf(cardBit(card)) != children || higherInSuit(cardBit(card)) != higher)
+            childrenOf(cardBit(card)) != children || higherInSuit(cardBit(card)) != higher ||
+            listed != cardMasks.parents[c])
             return false;
     }
     return true;

@@ -205,10 +205,11 @@ std::uint32_t Search::generate(const Recent& recent)
         if (recent.lower >= 0)
             fromTalon |= mayPay & cardMasks.parents[static_cast<std::size_t>(recent.lower)];
     }
-    // The columns' top cards and each one's column (read only for tops),
-    // each column's run cards, and the columns whose runs hold a card whose
-    // move may pay: after a move owed its use, mostly one or none.
-    std::array<std::uint8_t, deck> columnOfTop;
+    // The columns' top cards and each one's column as a bit (0 for cards
+    // not on top, and at noCard), each column's run cards, and the columns
+    // whose runs hold a card whose move may pay: after a move owed its use,
+    // mostly one or none.
+    std::array<std::uint8_t, 64> columnOfTop{};
     std::array<std::uint64_t, columnCount> runOf;
     unsigned empty = 0;
     unsigned paying = 0;
@@ -228,7 +229,7 @@ std::uint32_t Search::generate(const Recent& recent)
         }
         tops |= cardBit(column.top());
         bottoms |= cardBit(column.at(0));
-        columnOfTop[static_cast<std::size_t>(column.top())] = static_cast<std::uint8_t>(c);
+        columnOfTop[static_cast<std::size_t>(column.top())] = static_cast<std::uint8_t>(1u << c);
     }
     // All empty columns are alike: a king is offered the first.
     const unsigned firstEmpty = empty & (0u - empty);
@@ -336,11 +337,10 @@ std::uint32_t Search::generate(const Recent& recent)
                                     seed_ == 0 ? walkPriority(m) : priority + noise(m)));
     };
     const auto targets = [&](int card) {
-        // The columns whose top takes the card (bit c).
-        unsigned t = 0;
-        for (std::uint64_t p = cardMasks.parents[static_cast<std::size_t>(card)] & tops; p != 0;
-             p &= p - 1)
-            t |= 1u << columnOfTop[static_cast<std::size_t>(std::countr_zero(p))];
+        // The columns whose top takes the card (bit c): those of its two
+        // parents, looked up without a branch.
+        const auto& parents = cardMasks.parentCards[static_cast<std::size_t>(card)];
+        unsigned t = columnOfTop[parents[0]] | columnOfTop[parents[1]];
         if (rankOf(card) == kingRank)
             t |= firstEmpty;
         return t;
