@@ -147,6 +147,23 @@ Set positionsSet(const std::string& name, const std::vector<sol::Game>& games)
         std::snprintf(line, sizeof line, "undecided after 1 s: %d of %zu (%.1f %%)", undecided,
                       set.answers.size(), 100.0 * undecided / static_cast<double>(games.size()));
         set.notes.push_back(line);
+        // The hard tail by name: the slowest answers, with their place in
+        // the set, so that a change near the 1 s line shows which it moved.
+        std::vector<std::size_t> order(set.answers.size());
+        for (std::size_t k = 0; k < order.size(); ++k)
+            order[k] = k;
+        const std::size_t shown = std::min<std::size_t>(5, order.size());
+        std::partial_sort(
+            order.begin(), order.begin() + static_cast<std::ptrdiff_t>(shown), order.end(),
+            [&](std::size_t a, std::size_t b) { return set.answers[a].ms > set.answers[b].ms; });
+        std::string slowest = "slowest:";
+        for (std::size_t k = 0; k < shown; ++k) {
+            const Answer& a = set.answers[order[k]];
+            std::snprintf(line, sizeof line, "%s #%zu %.0f ms%s", k == 0 ? "" : ",", order[k], a.ms,
+                          a.verdict == sol::Verdict::unknown ? " (unknown)" : "");
+            slowest += line;
+        }
+        set.notes.push_back(slowest);
     });
 }
 
