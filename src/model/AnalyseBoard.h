@@ -275,6 +275,11 @@ struct Board {
     // them; the key then holds them and the exact waste size.
     int turnovers = 0;
     bool countsTurnovers = false;
+    // Column j holds at most j cards below its run, as in every position of
+    // a dealt game (cards are only ever uncovered): the key's columns then
+    // take fewer bits (see keyOf). Set where the board is loaded, for all
+    // the positions played from it.
+    bool narrowKey = false;
     // Cards that were face up when the analysis began: only in a state built
     // by hand can such a card lie below the run, and when it is uncovered it
     // may continue the run.

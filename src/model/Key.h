@@ -29,6 +29,13 @@ namespace sol::analysis {
 // all 104 + 16 + 6 + 63 = 189 bits; keys are stored and compared whole, so
 // no verdict rests on a hash.
 //
+// Where column j holds at most j covered cards (Board::narrowKey: every
+// position of a dealt game), a column's count and place take one field of
+// the third word instead: 0 with no covered cards, else 7 (count - 1) +
+// place + 1, at most 7j, in 3, 4, 5, 5, 6 and 6 bits for columns 1 to 6
+// (column 0 has none), 29 bits in all. The third word then fits 32 bits,
+// and the table keeps the position's state beside it (see PositionTable).
+//
 // The waste: draws lead from waste size w to w + drawCount (at most the
 // talon's size n) and from n back to 0, so the sizes 0, drawCount,
 // 2 drawCount, ..., n all reach each other and count as one (0); any other
@@ -46,6 +53,19 @@ constexpr std::uint64_t spreadBits(std::uint64_t x)
 }
 static_assert(spreadBits(0b1011) == 0b1000101 &&
               spreadBits(~std::uint64_t{0}) == 0x5555555555555555ull);
+
+// Where each column's field of a narrow key starts, and the bits they take.
+constexpr std::array<int, columnCount> narrowColumnShift{0, 0, 3, 7, 12, 17, 23};
+constexpr int narrowColumnBits = 29;
+static_assert([] {
+    for (int j = 1; j < columnCount; ++j) {
+        const int end = j + 1 < columnCount ? narrowColumnShift[static_cast<std::size_t>(j + 1)]
+                                            : narrowColumnBits;
+        if ((7 * j) >> (end - narrowColumnShift[static_cast<std::size_t>(j)]) != 0)
+            return false;  // the field cannot hold 7j
+    }
+    return narrowColumnBits < 32;
+}());
 
 inline PositionKey keyOf(const Board& b)
 {
@@ -92,9 +112,11 @@ inline PositionKey keyOf(const Board& b)
             continue;
         const auto place =
             static_cast<std::uint64_t>(bitCount(bottoms & (cardBit(c.at(c.hidden)) - 1)));
-        rest |= (static_cast<std::uint64_t>(c.hidden) | place << 6) << (9 * j);
+        const auto count = static_cast<std::uint64_t>(c.hidden);
+        rest |= b.narrowKey ? (7 * (count - 1) + place + 1) << narrowColumnShift[j]
+                            : (count | place << 6) << (9 * j);
     }
-    rest |= static_cast<std::uint64_t>(turnovers >> 2 & 1) << 63;
+    rest |= static_cast<std::uint64_t>(turnovers >> 2 & 1) << (b.narrowKey ? narrowColumnBits : 63);
     return {firstCodes, shape, rest};
 }
 

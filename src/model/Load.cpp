@@ -82,6 +82,9 @@ Load load(const Game& game, Board& b)
         column.hidden = i;
         column.run = Board::cardsOf(column, i);
     }
+    b.narrowKey = true;
+    for (int j = 0; j < columnCount; ++j)
+        b.narrowKey = b.narrowKey && b.column(j).hidden <= j;
     if (total < deck || frozen)
         return Load::lost;
     return Load::ready;

@@ -43,7 +43,7 @@ bool LostPositions::Store::adopt(const analysis::Board& board)
     }
     const Cards boardTalon(board.talon.begin(), board.talon.begin() + board.talonSize);
 
-    bool fits = drawCount == board.drawCount;
+    bool fits = drawCount == board.drawCount && narrowKeys == board.narrowKey;
     for (std::size_t j = 0; fits && j < covered.size(); ++j)
         fits = startsWith(covered[j], boardCovered[j]) || startsWith(boardCovered[j], covered[j]);
     fits = fits && (within(talon, boardTalon) || within(boardTalon, talon));
@@ -52,6 +52,7 @@ bool LostPositions::Store::adopt(const analysis::Board& board)
         // apart from another: its keys could mean other positions.
         clear();
         drawCount = board.drawCount;
+        narrowKeys = board.narrowKey;
         covered = boardCovered;
         talon = boardTalon;
         return true;
@@ -125,6 +126,7 @@ void LostPositions::Store::rebuildIndex()
 void LostPositions::Store::clear()
 {
     drawCount = 0;
+    narrowKeys = false;
     for (Cards& c : covered)
         c.clear();
     talon.clear();

@@ -25,6 +25,7 @@ struct LostPositions::Store {
     // most cards in it. Within one game every position's covered cards are
     // a start of these, and its talon keeps their order.
     int drawCount = 0;
+    bool narrowKeys = false;  // the keys' form (see keyOf)
     std::array<std::vector<std::uint8_t>, columnCount> covered;
     std::vector<std::uint8_t> talon;
 

@@ -52,6 +52,7 @@ public:
     const T& operator[](std::size_t i) const { return data_[i]; }
     std::size_t size() const { return count_; }
     T* data() { return data_; }
+    const T* data() const { return data_; }
     std::size_t bytes() const { return count_ * sizeof(T); }
 
 private:

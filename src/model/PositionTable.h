@@ -1,13 +1,16 @@
 // The analysis's visited positions: every exact key once, in an append-only
 // arena, found through an open-addressing index of hash tags and entry
-// numbers, 28 bytes an entry and 4 an index slot, all of it mapped (see
-// Mapped.h). Nothing is ever removed; the whole table goes with its owner.
+// numbers, 24 bytes an entry (32 for wide keys) and 4 an index slot, all of
+// it mapped (see Mapped.h). Nothing is ever removed; the whole table goes
+// with its owner.
 #pragma once
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "Mapped.h"
@@ -39,6 +42,13 @@ public:
     // Entry numbers fit the index's slots with room for a hash tag.
     static constexpr std::uint64_t maxEntries = (std::uint64_t{1} << 26) - 2;
 
+    // `narrow`: every key's third word fits 32 bits (see Key.h), and an
+    // entry is the key with its state beside it in 24 bytes; else 32.
+    explicit PositionTable(bool narrow = false)
+        : stride_(narrow ? narrowStride : wideStride), stateAt_(narrow ? 5 : 6)
+    {
+    }
+
     struct Found {
         bool added;           // false: the key was there already (or the table is full)
         std::uint64_t entry;  // where it is stored, or `none` when the table is full
@@ -60,45 +70,34 @@ public:
                 if (count_ >= limit || count_ >= maxEntries)
                     return {false, none};
                 const std::uint64_t n = count_++;
-                entry(n) = key;
-                state(n) = 0;
+                store(n, key);
                 slots_[at] = tag | static_cast<std::uint32_t>(count_);  // entry number + 1
                 return {true, n};
             }
-            if ((slot & ~entryMask) == tag && sameKey(entry((slot & entryMask) - 1), key))
+            if ((slot & ~entryMask) == tag && holds((slot & entryMask) - 1, key))
                 return {false, (slot & entryMask) - 1};
         }
     }
 
     // Four bytes the owner keeps with each entry.
-    std::uint32_t& state(std::uint64_t n)
-    {
-        return chunks_[static_cast<std::size_t>(n >> chunkBits)]
-            .states[static_cast<std::size_t>(n) & (chunkSize - 1)];
-    }
-    std::uint32_t state(std::uint64_t n) const
-    {
-        return chunks_[static_cast<std::size_t>(n >> chunkBits)]
-            .states[static_cast<std::size_t>(n) & (chunkSize - 1)];
-    }
+    std::uint32_t& state(std::uint64_t n) { return at(n)[stateAt_]; }
+    std::uint32_t state(std::uint64_t n) const { return at(n)[stateAt_]; }
 
     std::uint64_t size() const { return count_; }
 
-    const PositionKey& key(std::uint64_t n) const { return entry(n); }
-
-    // Bytes mapped for the index and the arena at most: a table of `entries`
-    // keys, just before it would grow.
-    static std::size_t bytesFor(std::uint64_t entries)
+    PositionKey key(std::uint64_t n) const
     {
-        std::size_t slots = firstSlots;
-        while ((entries + 1) * 5 > slots * 4)
-            slots *= 2;
-        const std::size_t chunks = static_cast<std::size_t>((entries + chunkSize - 1) / chunkSize);
-        return slots * sizeof(std::uint32_t) +
-               chunks * chunkSize * (sizeof(PositionKey) + sizeof(std::uint32_t));
+        const std::uint32_t* e = at(n);
+        return {word(e), word(e + 2), stride_ == narrowStride ? std::uint64_t{e[4]} : word(e + 4)};
     }
 
 private:
+    // An entry in 32-bit words: the key's three words, low half first, and
+    // the state; a narrow key's third word is its low half alone, and a
+    // wide entry keeps a word free to stay 8-byte aligned.
+    static constexpr std::size_t narrowStride = 6;
+    static constexpr std::size_t wideStride = 8;
+
     // A slot: the hash's top bits as a tag over the entry number + 1.
     static constexpr std::uint32_t entryMask = (std::uint32_t{1} << 26) - 1;
     static std::uint32_t tagOf(std::uint64_t h)
@@ -113,24 +112,45 @@ private:
 
     static std::uint64_t hash(const PositionKey& key) { return positionHash(key); }
 
-    struct Chunk {
-        MappedArray<PositionKey> keys;
-        MappedArray<std::uint32_t> states;
-    };
-
-    const PositionKey& entry(std::uint64_t n) const
+    static std::uint64_t word(const std::uint32_t* p)
     {
-        return chunks_[static_cast<std::size_t>(n >> chunkBits)]
-            .keys[static_cast<std::size_t>(n) & (chunkSize - 1)];
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
     }
 
-    PositionKey& entry(std::uint64_t n)
+    const std::uint32_t* at(std::uint64_t n) const
+    {
+        return chunks_[static_cast<std::size_t>(n >> chunkBits)].data() +
+               (static_cast<std::size_t>(n) & (chunkSize - 1)) * stride_;
+    }
+    std::uint32_t* at(std::uint64_t n)
+    {
+        return chunks_[static_cast<std::size_t>(n >> chunkBits)].data() +
+               (static_cast<std::size_t>(n) & (chunkSize - 1)) * stride_;
+    }
+
+    bool holds(std::uint64_t n, const PositionKey& key) const
+    {
+        const std::uint32_t* e = at(n);
+        const std::uint64_t third = stride_ == narrowStride ? std::uint64_t{e[4]} : word(e + 4);
+        return ((word(e) ^ key[0]) | (word(e + 2) ^ key[1]) | (third ^ key[2])) == 0;
+    }
+
+    void store(std::uint64_t n, const PositionKey& key)
     {
         const std::size_t chunk = static_cast<std::size_t>(n >> chunkBits);
         if (chunk == chunks_.size())
-            chunks_.push_back(
-                {MappedArray<PositionKey>(chunkSize), MappedArray<std::uint32_t>(chunkSize)});
-        return chunks_[chunk].keys[static_cast<std::size_t>(n) & (chunkSize - 1)];
+            chunks_.emplace_back(chunkSize * stride_);
+        assert(stride_ != narrowStride || key[2] >> 32 == 0);
+        std::uint32_t* e = at(n);
+        std::memcpy(e, key.data(), 2 * sizeof(std::uint64_t));
+        if (stride_ == narrowStride) {
+            e[4] = static_cast<std::uint32_t>(key[2]);
+        } else {
+            std::memcpy(e + 4, &key[2], sizeof(std::uint64_t));
+        }
+        e[stateAt_] = 0;
     }
 
     // Doubles the index (at most 80 % full: with the tags, probes stay
@@ -143,7 +163,7 @@ private:
         shift_ = 64 - std::countr_zero(size);
         const std::size_t mask = size - 1;
         for (std::uint64_t n = 0; n < count_; ++n) {
-            const std::uint64_t h = hash(entry(n));
+            const std::uint64_t h = hash(key(n));
             std::size_t at = static_cast<std::size_t>(h >> shift_);
             while (slots_[at] != 0)
                 at = (at + 1) & mask;
@@ -151,8 +171,10 @@ private:
         }
     }
 
+    std::size_t stride_;                // words an entry
+    std::size_t stateAt_;               // the state's word in it
     MappedArray<std::uint32_t> slots_;  // 0 empty, else tag | entry number + 1
-    std::vector<Chunk> chunks_;
+    std::vector<MappedArray<std::uint32_t>> chunks_;
     std::uint64_t count_ = 0;
     int shift_ = 64;
 };

@@ -78,7 +78,8 @@ public:
     // turned over: a search for a line of few turnovers, not for a verdict
     // (the reductions below assume draws are free).
     Search(const Board& board, const Budget& budget, LostStore* lost, int turnoverLimit = -1)
-        : board_(board), start_(board), budget_(budget), lost_(lost), turnoverLimit_(turnoverLimit)
+        : board_(board), start_(board), budget_(budget), table_(board.narrowKey), lost_(lost),
+          turnoverLimit_(turnoverLimit)
     {
         start_.countsTurnovers = turnoverLimit >= 0;
     }

@@ -53,6 +53,48 @@ TEST(AnalyseBoard, KeyCodesAreThoseOfTheRunsCardByCard)
     EXPECT_GT(runsAbove, 5000);
 }
 
+// Each column's count of covered cards and its run's place among the runs'
+// bottoms, read back from the key's third word in both its forms: the
+// narrow one of every position of a dealt game, each field in its own
+// bits, and the wide one of positions built by hand.
+TEST(AnalyseBoard, KeyColumnsReadBackInBothForms)
+{
+    int covered = 0;  // columns with covered cards seen
+    forPlayedPositions(20270106, 100, 150, [&](const Board& board, int deal, int step) {
+        ASSERT_TRUE(board.narrowKey) << "deal " << deal << ", step " << step;
+        Board wide = board;
+        wide.narrowKey = false;
+        const std::uint64_t narrowWord = keyOf(board)[2];
+        const std::uint64_t wideWord = keyOf(wide)[2];
+        ASSERT_LT(narrowWord, std::uint64_t{1} << 32) << "deal " << deal << ", step " << step;
+        for (int j = 0; j < sol::columnCount; ++j) {
+            const Column& c = board.column(j);
+            int place = 0;
+            if (c.hidden > 0) {
+                ++covered;
+                for (const Column& other : board.columns)
+                    place += other.size > 0 && other.at(other.hidden) < c.at(c.hidden) ? 1 : 0;
+            }
+            const auto wideField = static_cast<int>(wideWord >> (9 * j) & 511);
+            EXPECT_EQ(wideField & 63, c.hidden) << "deal " << deal << ", step " << step;
+            if (c.hidden > 0) {
+                EXPECT_EQ(wideField >> 6, place) << "deal " << deal << ", step " << step;
+            }
+            if (j == 0)
+                continue;
+            const int from = narrowColumnShift[static_cast<std::size_t>(j)];
+            const int to = j + 1 < sol::columnCount
+                               ? narrowColumnShift[static_cast<std::size_t>(j + 1)]
+                               : narrowColumnBits;
+            const auto field = static_cast<int>(narrowWord >> from & ((1u << (to - from)) - 1));
+            EXPECT_EQ(field, c.hidden == 0 ? 0 : 7 * (c.hidden - 1) + place + 1)
+                << "deal " << deal << ", column " << j << ", step " << step;
+        }
+        EXPECT_EQ(narrowWord >> narrowColumnBits, 0u) << "deal " << deal << ", step " << step;
+    });
+    EXPECT_GT(covered, 20000);
+}
+
 // The draws to chosen cards against those to all, on the board as loaded,
 // with a card taken out of the talon by a move, and with it put back: the
 // chosen ones are found by their places in the talon, which the moves keep.
