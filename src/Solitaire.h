@@ -134,8 +134,9 @@ std::vector<Game::Step> legalSteps(const Game& game);
 
 struct Budget {
     // Distinct positions the search may visit; at the default the search
-    // holds under 100 MiB at its largest.
-    std::uint64_t positions = 3'000'000;
+    // holds under 125 MiB at its largest (24 bytes a position and the
+    // index's 4 a slot, at most 80 % full).
+    std::uint64_t positions = 4'000'000;
     const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop early
     LostPositions* lost = nullptr;              // proofs kept from and for other analyses
     // The line as a person would play it: few turnovers of the waste and a
