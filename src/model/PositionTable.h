@@ -92,8 +92,8 @@ public:
     }
 
 private:
-    // An entry in 32-bit words: the key's three words, low half first, and
-    // the state; a narrow key's third word is its low half alone, and a
+    // An entry in 32-bit words: the key's first two words, its third (one
+    // 32-bit word for a narrow key, two for a wide one), then the state; a
     // wide entry keeps a word free to stay 8-byte aligned.
     static constexpr std::size_t narrowStride = 6;
     static constexpr std::size_t wideStride = 8;
