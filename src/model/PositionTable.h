@@ -45,7 +45,8 @@ public:
     // `narrow`: every key's third word fits 32 bits (see Key.h), and an
     // entry is the key with its state beside it in 24 bytes; else 32.
     explicit PositionTable(bool narrow = false)
-        : stride_(narrow ? narrowStride : wideStride), stateAt_(narrow ? 5 : 6)
+        : stride_(narrow ? narrowStride : wideStride),
+          stateAt_(narrow ? narrowStride - 1 : wideStride - 2)
     {
     }
 
@@ -126,16 +127,10 @@ private:
     }
     std::uint32_t* at(std::uint64_t n)
     {
-        return chunks_[static_cast<std::size_t>(n >> chunkBits)].data() +
-               (static_cast<std::size_t>(n) & (chunkSize - 1)) * stride_;
+        return const_cast<std::uint32_t*>(static_cast<const PositionTable&>(*this).at(n));
     }
 
-    bool holds(std::uint64_t n, const PositionKey& key) const
-    {
-        const std::uint32_t* e = at(n);
-        const std::uint64_t third = stride_ == narrowStride ? std::uint64_t{e[4]} : word(e + 4);
-        return ((word(e) ^ key[0]) | (word(e + 2) ^ key[1]) | (third ^ key[2])) == 0;
-    }
+    bool holds(std::uint64_t n, const PositionKey& key) const { return sameKey(this->key(n), key); }
 
     void store(std::uint64_t n, const PositionKey& key)
     {
